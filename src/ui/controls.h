@@ -1,0 +1,139 @@
+#pragma once
+// The concrete controls of the window layer, headless: all state and event semantics live here,
+// the GTK backend only mirrors them.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ui/canvas.h"
+#include "ui/control.h"
+#include "ui/events.h"
+
+namespace tombax::ui {
+
+class TPanel : public TControl {
+ public:
+  explicit TPanel(std::string name) : TControl(ControlClass::Panel, std::move(name)) {}
+};
+
+class TLabel : public TControl {
+ public:
+  explicit TLabel(std::string name) : TControl(ControlClass::Label, std::move(name)) {}
+};
+
+// One-line text field. Typing goes through KeyPress, whose handler may swallow the key.
+class TEdit : public TControl {
+ public:
+  explicit TEdit(std::string name) : TControl(ControlClass::Edit, std::move(name)) {}
+
+  const std::string& Text() const { return Caption(); }
+  void SetText(const std::string& text);
+  bool ReadOnly() const { return read_only_; }
+  void SetReadOnly(bool read_only);
+
+  TKeyPressEvent OnKeyPress;
+
+  // Raises OnKeyPress with the key; returns the key as the handler left it (0: swallowed).
+  char KeyPress(char key);
+  // A user typing one key at the end of the text: raises OnKeyPress, then, unless the key was
+  // swallowed or the field is disabled or read-only, Backspace removes the last character,
+  // Enter changes nothing and any other key is appended. Returns whether the key reached the text.
+  bool TypeKey(char key);
+
+ private:
+  bool read_only_ = false;
+};
+
+// Radio buttons are grouped by parent: the buttons of one parent exclude each other.
+// SetChecked(true) makes the button its group's checked one; the change events of every button
+// whose state changed are raised before it returns, with all new states already in place.
+// Assigning the state a button already has raises nothing.
+class TRadioButton : public TControl {
+ public:
+  explicit TRadioButton(std::string name) : TControl(ControlClass::RadioButton, std::move(name)) {}
+
+  bool Checked() const { return checked_; }
+  void SetChecked(bool checked);
+  // Sets the state without events (used while a form is built from its layout).
+  void LoadChecked(bool checked);
+
+  TNotifyEvent OnChange;
+
+ private:
+  std::vector<TRadioButton*> Group();
+  bool checked_ = false;
+};
+
+// Integer field limited to MinValue..MaxValue. OnChange fires whenever the value shown changes,
+// whether the user or the code changed it, and never otherwise.
+class TSpinEdit : public TControl {
+ public:
+  explicit TSpinEdit(std::string name) : TControl(ControlClass::SpinEdit, std::move(name)) {}
+
+  int Value() const { return value_; }
+  void SetValue(int value);
+  int MinValue() const { return min_value_; }
+  int MaxValue() const { return max_value_; }
+  void SetMaxValue(int max_value);
+  // Sets limits and value without events (used while a form is built from its layout).
+  void LoadRange(int min_value, int max_value, int value);
+
+  TNotifyEvent OnChange;
+
+ private:
+  void ShowValue(int value);
+  int value_ = 0;
+  int min_value_ = 0;
+  int max_value_ = 100;
+};
+
+// Push button with a caption (the "&" marks the accelerator letter), colour and font.
+class TBitBtn : public TControl {
+ public:
+  explicit TBitBtn(std::string name) : TControl(ControlClass::BitBtn, std::move(name)) {}
+
+  TNotifyEvent OnClick;
+  // A click by the user: raises OnClick when the button is enabled and visible.
+  void Click();
+};
+
+// The memo's line list.
+class TStrings {
+ public:
+  explicit TStrings(TControl& owner) : owner_(owner) {}
+  void Clear();
+  // Assigns line index; an index at or past the end appends the text as a new last line.
+  void Put(int index, const std::string& text);
+  int Count() const { return static_cast<int>(lines_.size()); }
+  const std::string& operator[](int index) const { return lines_.at(static_cast<std::size_t>(index)); }
+  const std::vector<std::string>& All() const { return lines_; }
+
+ private:
+  TControl& owner_;
+  std::vector<std::string> lines_;
+};
+
+class TMemo : public TControl {
+ public:
+  explicit TMemo(std::string name) : TControl(ControlClass::Memo, std::move(name)) {}
+  TStrings& Lines() { return lines_; }
+  const TStrings& Lines() const { return lines_; }
+
+ private:
+  TStrings lines_{*this};
+};
+
+// Picture control. Its canvas is created on first use as a bitmap of the control's size;
+// every drawing on it notifies the observer so that the window shows it.
+class TImage : public TControl {
+ public:
+  explicit TImage(std::string name) : TControl(ControlClass::Image, std::move(name)) {}
+  TCanvas& Canvas();
+  bool HasCanvas() const { return canvas_ != nullptr; }
+
+ private:
+  std::unique_ptr<TCanvas> canvas_;
+};
+
+}  // namespace tombax::ui
