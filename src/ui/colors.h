@@ -13,6 +13,8 @@ constexpr TColor clRed = 0x0000FF;
 constexpr TColor clLime = 0x00FF00;
 constexpr TColor clYellow = 0x00FFFF;
 constexpr TColor clCream = 0xF0FBFF;
+// Not a colour: the control takes its default look (edits white, labels and panels the parent's).
+constexpr TColor clDefault = 0x20000000;
 
 constexpr std::uint8_t RedOf(TColor c) { return static_cast<std::uint8_t>(c & 0xFF); }
 constexpr std::uint8_t GreenOf(TColor c) { return static_cast<std::uint8_t>((c >> 8) & 0xFF); }

@@ -101,7 +101,7 @@ class TControl {
   std::string caption_;
   bool enabled_ = true;
   bool visible_ = true;
-  TColor color_ = clWhite;
+  TColor color_ = clDefault;
   TFont font_{*this};
   int tab_order_ = -1;
   ControlObserver* observer_ = nullptr;

@@ -33,7 +33,7 @@ struct ControlSpec {
   bool visible = true;
   bool read_only = false;
   bool right_to_left = false;
-  TColor color = clWhite;
+  TColor color = clDefault;
   FontSpec font;
   int min_value = 0;  // spin edit
   int max_value = 0;
@@ -50,7 +50,7 @@ struct FormSpec {
   int top = 0;
   int width = 0;
   int height = 0;
-  TColor color = clWhite;
+  TColor color = clDefault;
   std::string active_control;  // control with the initial keyboard focus
   std::string on_create;       // handler name of the creation event
   std::vector<ControlSpec> controls;
