@@ -1,0 +1,221 @@
+// Check: messages in test order, field marks, the double read of f1 and f2, and the clean
+// completion with the minimum order.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "designer/window_texts.h"
+#include "form_fixture.h"
+
+namespace tombax::designer {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+class SpecificationCheckTest : public FormTest {
+ protected:
+  void Fill(const std::string& bmax, const std::string& bmin, const std::string& f1,
+            const std::string& f2) {
+    Put(form().Edit_bmax, bmax);
+    Put(form().Edit_bmin, bmin);
+    Put(form().Edit_f1, f1);
+    Put(form().Edit_f2, f2);
+  }
+  bool Marked(const TEdit& field) const { return field.Color() == kErrorMark; }
+};
+
+TEST_F(SpecificationCheckTest, InitialSpecificationGivesOrderThreeAndEnablesStart) {
+  Check();
+  EXPECT_TRUE(form().BitBtn_Start.Enabled());
+  EXPECT_FALSE(form().Memo1.Visible());
+  EXPECT_TRUE(MemoLines().empty());
+  EXPECT_EQ(Design.Min_Stupen, 3);
+  EXPECT_EQ(Design.Stupen, 3);
+  EXPECT_EQ(form().SpinEdit_Stupen.Value(), 3);
+  EXPECT_EQ(form().Label_Stupen.Caption(), "Order (3):");
+  EXPECT_EQ(form().SpinEdit_Stupen.Font().Color(), ui::clBlack);
+  EXPECT_EQ(form().Edit_bmin.Text(), "-20.00");
+  EXPECT_EQ(form().Edit_Rzdr.Text(), "50.00");
+  EXPECT_EQ(form().Width(), 432);
+  EXPECT_EQ(Design.Posledni, 'K');
+  EXPECT_DOUBLE_EQ(Design.F1, 1000.0);
+  EXPECT_DOUBLE_EQ(Design.F2, 2000.0);
+  EXPECT_DOUBLE_EQ(Design.Bmax_Zadane, -1.0);
+  EXPECT_NEAR(Design.Bmax, 1.2589254117941673, 1e-12);  // 10^0.1
+}
+
+TEST_F(SpecificationCheckTest, FailedTestsStandOnePerLineInTestOrder) {
+  Fill("0", "0", "abc", "-1");
+  Put(form().Edit_Rzdr, "20000");
+  Check();
+  EXPECT_TRUE(form().Memo1.Visible());
+  EXPECT_EQ(MemoLines(), (Lines{" B max >= 0dB", " B max <= B min", " f1 <= 0kHz", " f2 <= f1",
+                                " Source R > 10k\xCE\xA9"}));
+  EXPECT_EQ(form().Edit_f1.Text(), "???");
+  EXPECT_TRUE(Marked(form().Edit_bmax));
+  EXPECT_TRUE(Marked(form().Edit_bmin));
+  EXPECT_TRUE(Marked(form().Edit_f1));
+  EXPECT_TRUE(Marked(form().Edit_f2));
+  EXPECT_TRUE(Marked(form().Edit_Rzdr));
+  EXPECT_FALSE(form().BitBtn_Start.Enabled());
+  EXPECT_EQ(form().Label_Stupen.Caption(), "Order:");
+}
+
+TEST_F(SpecificationCheckTest, AttenuationLimits) {
+  struct Case {
+    const char* bmax;
+    const char* bmin;
+    Lines messages;
+  };
+  const Case cases[] = {
+      {"0", "-20", {" B max >= 0dB"}},
+      {"-80", "-90", {" B max <= -80dB", " B min < -80dB"}},
+      {"-79.99", "-80", {}},
+      {"-3", "-3", {" B max <= B min"}},
+      {"-1", "-80.01", {" B min < -80dB"}},
+  };
+  for (const Case& c : cases) {
+    Fill(c.bmax, c.bmin, "1", "2");
+    Check();
+    EXPECT_EQ(MemoLines(), c.messages) << c.bmax << " / " << c.bmin;
+  }
+}
+
+TEST_F(SpecificationCheckTest, MarksStayUntilTheNextCheck) {
+  Fill("0", "-20", "1", "2");
+  Check();
+  ASSERT_TRUE(Marked(form().Edit_bmax));
+  Put(form().Edit_bmax, "-1");
+  EXPECT_TRUE(Marked(form().Edit_bmax));
+  Check();
+  EXPECT_FALSE(Marked(form().Edit_bmax));
+  EXPECT_EQ(form().Edit_bmax.Color(), ui::clWhite);
+  EXPECT_FALSE(form().Memo1.Visible());
+}
+
+TEST_F(SpecificationCheckTest, UnitFollowsTheF1Message) {
+  form().RadioButton_MHz.SetChecked(true);
+  Fill("-1", "-20", "0", "2");
+  Check();
+  EXPECT_EQ(MemoLines(), Lines{" f1 <= 0MHz"});
+}
+
+TEST_F(SpecificationCheckTest, ActiveKHzHasAnUpperLimitJudgedOnTheTwoDecimalText) {
+  form().RadioButton_Akt.SetChecked(true);
+  Fill("-1", "-20", "100.004", "100.5");
+  Check();
+  EXPECT_EQ(MemoLines(), Lines{" f2 > 100kHz"});
+  EXPECT_EQ(form().Edit_f1.Text(), "100.00");
+  EXPECT_TRUE(Marked(form().Edit_f2));
+  EXPECT_FALSE(Marked(form().Edit_f1));
+
+  form().RadioButton_Pas.SetChecked(true);
+  Fill("-1", "-20", "500", "600");
+  Check();
+  EXPECT_TRUE(MemoLines().empty());
+}
+
+TEST_F(SpecificationCheckTest, F3IsKeptAsTypedWhileF1IsKeptWithTwoDecimals) {
+  form().RadioButton_PP.SetChecked(true);
+  Fill("-1", "-20", "1.004", "2");
+  Put(form().Edit_f3, "3.456");
+  Put(form().Edit_f4, "5");
+  Check();
+  EXPECT_TRUE(MemoLines().empty());
+  EXPECT_EQ(form().Edit_f3.Text(), "3.46");
+  EXPECT_DOUBLE_EQ(Design.F3, 3456.0);
+  EXPECT_DOUBLE_EQ(Design.F2, 2000.0);
+}
+
+TEST_F(SpecificationCheckTest, BandEdgesAreCheckedOnlyForBandFilters) {
+  Put(form().Edit_f3, "1");
+  Check();
+  EXPECT_TRUE(MemoLines().empty());
+  EXPECT_EQ(form().Edit_f3.Text(), "1.00");
+
+  form().RadioButton_PP.SetChecked(true);
+  Put(form().Edit_f3, "2");
+  Check();
+  EXPECT_EQ(MemoLines(), Lines{" f3 <= f2"});
+  EXPECT_TRUE(Marked(form().Edit_f3));
+  EXPECT_TRUE(Marked(form().Edit_f2));
+}
+
+TEST_F(SpecificationCheckTest, SourceResistanceLimits) {
+  for (const char* ok : {"5", "10000"}) {
+    Put(form().Edit_Rzdr, ok);
+    Check();
+    EXPECT_TRUE(MemoLines().empty()) << ok;
+  }
+  Put(form().Edit_Rzdr, "4.99");
+  Check();
+  EXPECT_EQ(MemoLines(), Lines{" Source R < 5\xCE\xA9"});
+}
+
+TEST_F(SpecificationCheckTest, ActiveCheckNeverReportsTheSourceResistance) {
+  form().RadioButton_Akt.SetChecked(true);
+  Check();
+  EXPECT_TRUE(MemoLines().empty());
+  EXPECT_EQ(form().Edit_Rzdr.Text(), "???");
+  EXPECT_TRUE(form().BitBtn_Start.Enabled());
+  EXPECT_EQ(form().Width(), 632);
+}
+
+TEST_F(SpecificationCheckTest, MinimumOrderAboveTheHighestShowsItInRed) {
+  form().RadioButton_But.SetChecked(true);
+  Fill("-1", "-66", "1", "2");
+  Check();
+  EXPECT_EQ(Design.Min_Stupen, 12);
+  EXPECT_EQ(form().Label_Stupen.Caption(), "Order (12):");
+  EXPECT_EQ(form().SpinEdit_Stupen.Value(), 9);
+  EXPECT_EQ(Design.Stupen, 9);
+  EXPECT_EQ(form().SpinEdit_Stupen.Font().Color(), ui::clRed);
+  EXPECT_TRUE(form().BitBtn_Start.Enabled());
+}
+
+TEST_F(SpecificationCheckTest, ActiveCheckEnablesTheUniformFieldsTheOrderNeeds) {
+  form().RadioButton_Akt.SetChecked(true);
+  form().RadioButton_But.SetChecked(true);
+  Check();  // Butterworth minimum order 5
+  EXPECT_EQ(Design.Min_Stupen, 5);
+  EXPECT_TRUE(form().Edit_Hodn2.Enabled());
+  EXPECT_FALSE(form().Edit_Hodn3.Enabled());
+}
+
+TEST_F(SpecificationCheckTest, RepeatedCleanCheckConvertsOnlyOnce) {
+  Check();
+  const double bmax = Design.Bmax;
+  const double f1 = Design.F1;
+  Check();
+  EXPECT_EQ(Design.Bmax, bmax);
+  EXPECT_EQ(Design.F1, f1);
+}
+
+// Band edges that only the two-decimal rounding brings to 0 or onto f1 would leave the design
+// without a finite edge frequency: they are reported like edges typed so.
+TEST_F(SpecificationCheckTest, RoundedBandEdgesAreJudgedToo) {
+  Fill("-1", "-20", "0.004", "2");
+  Check();
+  EXPECT_EQ(MemoLines(), Lines{" f1 <= 0kHz"});
+  EXPECT_FALSE(form().BitBtn_Start.Enabled());
+
+  Fill("-1", "-20", "1", "1.004");
+  Check();
+  EXPECT_EQ(MemoLines(), Lines{" f2 <= f1"});
+  EXPECT_FALSE(form().BitBtn_Start.Enabled());
+}
+
+// A B max whose power ratio is exactly 1 makes the order estimate infinite: START stays off.
+TEST_F(SpecificationCheckTest, OrderThatCannotBeEstimatedKeepsStartDisabled) {
+  Fill("-0.0000000000000000001", "-20", "1", "2");
+  Check();
+  EXPECT_EQ(MemoLines(), Lines{" Order out of range"});
+  EXPECT_TRUE(form().Memo1.Visible());
+  EXPECT_FALSE(form().BitBtn_Start.Enabled());
+  EXPECT_EQ(form().Label_Stupen.Caption(), "Order:");
+}
+
+}  // namespace
+}  // namespace tombax::designer
