@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Configures and builds the program and its tests for one target in build/TARGET.
+# Usage: scripts/build.sh x86_64|i386|armhf [extra cmake options, e.g. -DTOMBAX_WERROR=ON]
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+target=${1:-}
+case "$target" in
+  x86_64) target_options=() ;;
+  # Google Benchmark is packaged for the host only, so the cross targets build no benchmarks.
+  i386 | armhf)
+    target_options=(-DCMAKE_TOOLCHAIN_FILE="$root/cmake/toolchain-$target.cmake" -DTOMBAX_BUILD_BENCHMARKS=OFF) ;;
+  *)
+    echo "usage: $0 x86_64|i386|armhf [cmake options]" >&2
+    exit 2 ;;
+esac
+shift
+cmake -S "$root" -B "$root/build/$target" -DCMAKE_BUILD_TYPE=Release "${target_options[@]}" "$@"
+cmake --build "$root/build/$target" --parallel "$(nproc)"
