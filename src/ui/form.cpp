@@ -1,0 +1,137 @@
+// A window built from its registered layout: every control created with its initial state and
+// no event bound, then the layout's handler names bound to the form's published methods.
+
+#include "ui/form.h"
+
+#include <stdexcept>
+
+namespace tombax::ui {
+namespace {
+
+constexpr const char* kLayoutType = "FORMDATA";
+
+// The object name of a form is its class name without the leading "T" ("TForm1" -> "Form1").
+std::string FormName(const std::string& class_name) {
+  if (class_name.size() > 1 && class_name.front() == 'T') return class_name.substr(1);
+  return class_name;
+}
+
+std::unique_ptr<TControl> CreateControl(const ControlSpec& spec) {
+  switch (spec.cls) {
+    case ControlClass::Panel: return std::make_unique<TPanel>(spec.name);
+    case ControlClass::Label: return std::make_unique<TLabel>(spec.name);
+    case ControlClass::Edit: return std::make_unique<TEdit>(spec.name);
+    case ControlClass::RadioButton: return std::make_unique<TRadioButton>(spec.name);
+    case ControlClass::SpinEdit: return std::make_unique<TSpinEdit>(spec.name);
+    case ControlClass::BitBtn: return std::make_unique<TBitBtn>(spec.name);
+    case ControlClass::Memo: return std::make_unique<TMemo>(spec.name);
+    case ControlClass::Image: return std::make_unique<TImage>(spec.name);
+    case ControlClass::Form: break;
+  }
+  throw std::logic_error("layout control " + spec.name + " cannot be a form");
+}
+
+// The state of one control that only its own class has.
+void LoadClassState(TControl& control, const ControlSpec& spec) {
+  switch (spec.cls) {
+    case ControlClass::Edit:
+      static_cast<TEdit&>(control).SetReadOnly(spec.read_only);
+      break;
+    case ControlClass::RadioButton:
+      static_cast<TRadioButton&>(control).LoadChecked(spec.checked);
+      break;
+    case ControlClass::SpinEdit:
+      static_cast<TSpinEdit&>(control).LoadRange(spec.min_value, spec.max_value, spec.value);
+      break;
+    case ControlClass::Memo: {
+      TStrings& lines = static_cast<TMemo&>(control).Lines();
+      for (const std::string& line : spec.lines) lines.Put(lines.Count(), line);
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+[[noreturn]] void FailBinding(const ControlSpec& spec, const std::string& what,
+                              const std::string& handler) {
+  throw std::logic_error("layout binds the " + what + " event of " + spec.name +
+                         " to unknown handler " + handler);
+}
+
+}  // namespace
+
+TForm::TForm(const std::string& class_name)
+    : TControl(ControlClass::Form, FormName(class_name)),
+      layout_(FindLayout(class_name, kLayoutType)) {
+  SetBounds(layout_.left, layout_.top, layout_.width, layout_.height);
+  SetCaption(layout_.caption);
+  SetColor(layout_.color);
+  for (const ControlSpec& spec : layout_.controls) {
+    for (const auto& existing : controls_) {
+      if (existing->Name() == spec.name) {
+        throw std::logic_error("layout names control " + spec.name + " twice");
+      }
+    }
+    std::unique_ptr<TControl> control = CreateControl(spec);
+    control->SetParent(spec.parent.empty() ? this : &FindComponent(spec.parent));
+    control->SetBounds(spec.left, spec.top, spec.width, spec.height);
+    control->SetCaption(spec.caption);
+    control->SetColor(spec.color);
+    control->Font().Set(spec.font.name, spec.font.height, spec.font.bold, spec.font.color);
+    control->SetEnabled(spec.enabled);
+    control->SetVisible(spec.visible);
+    control->SetTabOrder(spec.tab_order);
+    LoadClassState(*control, spec);
+    controls_.push_back(std::move(control));
+  }
+}
+
+TControl& TForm::FindComponent(const std::string& name) const {
+  for (const auto& control : controls_) {
+    if (control->Name() == name) return *control;
+  }
+  throw std::out_of_range("form " + Name() + " has no control " + name);
+}
+
+void TForm::BindEventsAndCreate() {
+  for (const ControlSpec& spec : layout_.controls) {
+    TControl& control = FindComponent(spec.name);
+    if (!spec.on_change.empty()) {
+      TNotifyEvent handler = NotifyMethod(spec.on_change);
+      if (!handler) FailBinding(spec, "change", spec.on_change);
+      if (auto* radio = dynamic_cast<TRadioButton*>(&control)) {
+        radio->OnChange = handler;
+      } else if (auto* spin = dynamic_cast<TSpinEdit*>(&control)) {
+        spin->OnChange = handler;
+      } else {
+        throw std::logic_error("control " + spec.name + " has no change event");
+      }
+    }
+    if (!spec.on_click.empty()) {
+      auto* button = dynamic_cast<TBitBtn*>(&control);
+      if (button == nullptr) throw std::logic_error("control " + spec.name + " has no click event");
+      button->OnClick = NotifyMethod(spec.on_click);
+      if (!button->OnClick) FailBinding(spec, "click", spec.on_click);
+    }
+    if (!spec.on_key_press.empty()) {
+      auto* edit = dynamic_cast<TEdit*>(&control);
+      if (edit == nullptr) throw std::logic_error("control " + spec.name + " has no key-press event");
+      edit->OnKeyPress = KeyPressMethod(spec.on_key_press);
+      if (!edit->OnKeyPress) FailBinding(spec, "key-press", spec.on_key_press);
+    }
+  }
+  if (layout_.on_create.empty()) return;
+  const TNotifyEvent on_create = NotifyMethod(layout_.on_create);
+  if (!on_create) throw std::logic_error("layout binds the creation event to unknown handler " +
+                                         layout_.on_create);
+  on_create(this);
+}
+
+void TForm::Close() {
+  closed_ = true;
+  const std::function<void()> handler = OnClose;  // the handler may rebind the event
+  if (handler) handler();
+}
+
+}  // namespace tombax::ui
