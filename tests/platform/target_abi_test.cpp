@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <ios>
 
 TEST(TargetAbi, PointerWidthIsTheTargets) {
   constexpr std::size_t target_pointer_bytes = TOMBAX_TARGET_POINTER_BYTES;
@@ -15,5 +16,5 @@ TEST(TargetAbi, EachDoubleOperationRoundsToDouble) {
   // folding the sum at compile time.
   volatile double half_ulp = 0x1p-53;
   const double sum = 1.0 + half_ulp + half_ulp;
-  EXPECT_EQ(sum, 1.0);
+  EXPECT_EQ(sum, 1.0) << "sum is " << std::hexfloat << sum;
 }
