@@ -1,0 +1,214 @@
+// Active design: amplification limits, uniform values and their units, refused values, and
+// the solved cascade against its target for every order, element, type and approximation.
+
+#include "core/active_design.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <string>
+
+#include "checked_specification.h"
+#include "core/minimum_order.h"
+#include "polynomial_response.h"
+#include "row_name.h"
+
+namespace tombax {
+namespace {
+
+std::int32_t StagesOfOrder(std::int32_t n) { return n <= 3 ? 1 : (n <= 5 ? 2 : 3); }
+
+// The state START hands to the active design after a clean Check of the initial texts.
+DesignState StartState(char aprox, char druh, std::int32_t n, const char* capacitor_unit) {
+  DesignState s = CheckedState(aprox, druh);
+  s.Typ = 'A';
+  s.Jednotka_C = capacitor_unit;
+  Vypocet_Stupne(s, aprox, druh);
+  s.Stupen = n;
+  s.Pocet_OZ = StagesOfOrder(n);
+  return s;
+}
+
+ActiveInputs UniformInputs(char element, double value, double amplification) {
+  ActiveInputs inputs;
+  inputs.uniform_c_checked = element == 'C';
+  inputs.uniform_r_checked = element == 'R';
+  inputs.hodn1 = value;
+  inputs.hodn2 = value;
+  inputs.hodn3 = value;
+  inputs.zesil = amplification;
+  return inputs;
+}
+
+struct AmplificationCase {
+  const char* name;
+  double typed;
+  double used;
+  AmplificationLimit limit;
+};
+
+const AmplificationCase AmplificationCases[] = {
+    {"below two", 1.5, 2, AmplificationLimit::RaisedTo2},
+    {"no number reads as zero", 0, 2, AmplificationLimit::RaisedTo2},
+    {"not a number", std::numeric_limits<double>::quiet_NaN(), 2, AmplificationLimit::RaisedTo2},
+    {"exactly two", 2, 2, AmplificationLimit::Within},
+    {"within", 37.5, 37.5, AmplificationLimit::Within},
+    {"exactly one hundred", 100, 100, AmplificationLimit::Within},
+    {"above one hundred", 150, 100, AmplificationLimit::LoweredTo100},
+};
+
+class AmplificationTable : public ::testing::TestWithParam<AmplificationCase> {};
+
+TEST_P(AmplificationTable, IsLimitedToTwoToHundred) {
+  const AmplificationCase& c = GetParam();
+  DesignState s = StartState('C', 'D', 2, "nF");
+  const ActiveResult result = Vypocet_Akt(s, UniformInputs('C', 10, c.typed));
+  EXPECT_EQ(result.amplification, c.limit);
+  EXPECT_EQ(s.R_Zdroj, c.used);
+}
+
+INSTANTIATE_TEST_SUITE_P(Amplifications, AmplificationTable,
+                         ::testing::ValuesIn(AmplificationCases), RowName());
+
+struct UniformCase {
+  const char* name;
+  char element;
+  char druh;
+  const char* capacitor_unit;
+  double value1;
+  double value2;
+  double uniform;  // R_Zatez
+  double ratio2;   // Stejne_Hodnoty[2]
+};
+
+const UniformCase UniformCases[] = {
+    {"R in kHz mode is kilohms", 'R', 'D', "nF", 10, 20, 1e4, 2},
+    {"R in Hz mode is megohms", 'R', 'D', "µF", 10, 20, 1e7, 2},
+    {"C in kHz mode is nanofarads", 'C', 'D', "nF", 10, 20, 1e-8, 2},
+    {"C in Hz mode is microfarads", 'C', 'D', "µF", 10, 20, 1e-5, 2},
+    {"high pass inverts value and ratio", 'C', 'H', "nF", 10, 20, 1e8, 0.5},
+};
+
+class UniformValueTable : public ::testing::TestWithParam<UniformCase> {};
+
+TEST_P(UniformValueTable, ScalesToOhmsOrFarads) {
+  const UniformCase& c = GetParam();
+  DesignState s = StartState('B', c.druh, 4, c.capacitor_unit);
+  ActiveInputs inputs = UniformInputs(c.element, c.value1, 2);
+  inputs.hodn2 = c.value2;
+  Vypocet_Akt(s, inputs);
+  EXPECT_EQ(s.Topologie, c.element);
+  EXPECT_NEAR(s.R_Zatez, c.uniform, 1e-12 * c.uniform);
+  EXPECT_EQ(s.Stejne_Hodnoty[1], 1);
+  EXPECT_DOUBLE_EQ(s.Stejne_Hodnoty[2], c.ratio2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Units, UniformValueTable, ::testing::ValuesIn(UniformCases),
+                         RowName());
+
+struct RefusalCase {
+  const char* name;
+  std::int32_t order;
+  double value1;
+  double value2;
+  double value3;
+  std::array<bool, 3> refused;
+};
+
+const double Infinity = std::numeric_limits<double>::infinity();
+
+const RefusalCase RefusalCases[] = {
+    {"value 1 zero", 2, 0, 10, 10, {true, false, false}},
+    {"value 1 negative", 3, -10, 10, 10, {true, false, false}},
+    {"value 1 infinite", 6, Infinity, 10, 10, {true, false, false}},
+    {"value 2 zero with two stages", 4, 10, 0, 10, {false, true, false}},
+    {"value 3 not a number with three stages", 6, 10, 10,
+     std::numeric_limits<double>::quiet_NaN(), {false, false, true}},
+    {"all three refused", 6, 0, -1, 0, {true, true, true}},
+};
+
+class RefusalTable : public ::testing::TestWithParam<RefusalCase> {};
+
+TEST_P(RefusalTable, RefusesBeforeTheIteration) {
+  const RefusalCase& c = GetParam();
+  DesignState s = StartState('C', 'H', c.order, "nF");
+  ActiveInputs inputs = UniformInputs('R', c.value1, 150);
+  inputs.hodn2 = c.value2;
+  inputs.hodn3 = c.value3;
+  const ActiveResult result = Vypocet_Akt(s, inputs);
+  EXPECT_EQ(result.uniform_refused, c.refused);
+  EXPECT_EQ(s.Bez_Reseni, 1);
+  EXPECT_EQ(s.Pocet_Iteraci, 0);
+  EXPECT_EQ(result.amplification, AmplificationLimit::LoweredTo100);
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, RefusalTable, ::testing::ValuesIn(RefusalCases), RowName());
+
+TEST(VypocetAkt, ValuesTheOrderDoesNotUseAreNotJudged) {
+  // Order 2 uses value 1 only, orders 4 and 5 values 1 and 2.
+  const struct {
+    std::int32_t order;
+    double value2;
+    double value3;
+  } cases[] = {{2, 0, 0}, {5, 10, 0}};
+  for (const auto& c : cases) {
+    DesignState s = StartState('B', 'D', c.order, "nF");
+    ActiveInputs inputs = UniformInputs('C', 10, 2);
+    inputs.hodn2 = c.value2;
+    inputs.hodn3 = c.value3;
+    const ActiveResult result = Vypocet_Akt(s, inputs);
+    EXPECT_EQ(result.uniform_refused, (std::array<bool, 3>{false, false, false})) << c.order;
+    EXPECT_EQ(s.Bez_Reseni, 0) << c.order;
+  }
+}
+
+TEST(VypocetAkt, SecondRunGivesTheSameDesign) {
+  DesignState s = StartState('C', 'D', 6, "nF");
+  const ActiveInputs inputs = UniformInputs('C', 10, 2);
+  Vypocet_Akt(s, inputs);
+  const Vektor first = s.X_Akt;
+  const std::int32_t first_steps = s.Pocet_Iteraci;
+  Vypocet_Akt(s, inputs);
+  EXPECT_EQ(s.X_Akt, first);
+  EXPECT_EQ(s.Pocet_Iteraci, first_steps);
+}
+
+// With the initial specification (B max −1, B min −20, 1 and 2 kHz), uniform values 10 and
+// amplification 2, every design that reports a solution has the target polynomial, and its
+// attenuation at the band edge ω = 1 is |B max| wherever the approximation puts it there
+// (Butterworth, and Tchebychev of odd order; even Tchebychev orders have 0 dB there).
+TEST(VypocetAkt, SolvedCascadeHasTheTargetPolynomial) {
+  std::int32_t solved = 0;
+  std::string unsolved;
+  for (char aprox : {'B', 'C'}) {
+    for (char druh : {'D', 'H'}) {
+      for (char element : {'C', 'R'}) {
+        for (std::int32_t n = 2; n <= 6; ++n) {
+          DesignState s = StartState(aprox, druh, n, "nF");
+          Vypocet_Akt(s, UniformInputs(element, 10, 2));
+          const std::string design = std::string{aprox, druh, element} + std::to_string(n);
+          if (s.Bez_Reseni != 0) {
+            unsolved += design + " ";
+            continue;
+          }
+          ++solved;
+          Vektor cascade = s.Prototyp;
+          for (std::int32_t k = 1; k <= n; ++k) {
+            EXPECT_LE(std::fabs(s.Koef_Kaskady[k]), 1e-6 * std::fabs(s.Prototyp[k]))
+                << design << " c" << k;
+            cascade[k] += s.Koef_Kaskady[k];
+          }
+          const double edge_db = (aprox == 'C' && n % 2 == 0) ? 0 : 1;
+          EXPECT_NEAR(AttenuationDb(cascade, n, 1), edge_db, 1e-5) << design;
+        }
+      }
+    }
+  }
+  // All 40 designs of the initial specification converge.
+  EXPECT_EQ(solved, 40) << "no solution: " << unsolved;
+}
+
+}  // namespace
+}  // namespace tombax
