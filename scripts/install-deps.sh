@@ -9,7 +9,7 @@ if [ "$(id -u)" -ne 0 ]; then apt_get=(sudo "${apt_get[@]}"); fi
 "${apt_get[@]}" update
 "${apt_get[@]}" install -y --no-install-recommends \
   build-essential cmake pkg-config \
-  libgtk2.0-dev libcairo2-dev libpango1.0-dev libgdk-pixbuf2.0-dev libx11-dev \
+  libgtk2.0-dev libcairo2-dev libpango1.0-dev libgdk-pixbuf2.0-dev libx11-dev libxtst-dev \
   googletest libgtest-dev libbenchmark-dev \
   fonts-dejavu-core xvfb xauth x11-utils \
   "$@"

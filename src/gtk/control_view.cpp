@@ -48,8 +48,12 @@ void ControlView::ShowAll() {
 }
 
 void ControlView::ShowBounds() {
-  gtk_widget_set_size_request(outer_, RequestedSize(control_.Width()),
-                              RequestedSize(control_.Height()));
+  if (AutoSize()) {
+    gtk_widget_set_size_request(outer_, -1, -1);  // -1: the widget's natural size
+  } else {
+    gtk_widget_set_size_request(outer_, RequestedSize(control_.Width()),
+                                RequestedSize(control_.Height()));
+  }
   if (container_ == nullptr) return;
   if (GTK_IS_LAYOUT(container_)) {
     gtk_layout_move(GTK_LAYOUT(container_), outer_, control_.Left(), control_.Top());

@@ -45,6 +45,9 @@ class ControlView {
  protected:
   // GTK takes a requested size of 0 as "no request": every control is at least one pixel.
   static int RequestedSize(int size);
+  // Labels and radio buttons size themselves to their caption, as the layout's auto-sized
+  // controls do: a caption in a wider font than the layout was made with is never cut off.
+  virtual bool AutoSize() const { return false; }
   virtual void ShowBounds();
   virtual void ShowVisible();
   // The properties that only this class of control has; it ignores the others.

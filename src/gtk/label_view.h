@@ -11,6 +11,7 @@ class LabelView : public ControlView {
   explicit LabelView(ui::TLabel& label);
 
  protected:
+  bool AutoSize() const override { return true; }
   void ShowOwn(ui::Property what) override;
 };
 

@@ -16,6 +16,7 @@ class RadioView : public ControlView {
   void Toggled();
 
  protected:
+  bool AutoSize() const override { return true; }
   void ShowOwn(ui::Property what) override;
 
  private:

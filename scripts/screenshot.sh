@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Saves a PNG screenshot of the program's main window as first shown, taken on an Xvfb server
+# that the screenshot tool starts itself. Builds the program and the tool in build/x86_64 first.
+# Usage: scripts/screenshot.sh OUTPUT.png   (e.g. docs/screenshot.png)
+set -euo pipefail
+if [ $# -ne 1 ]; then
+  echo "usage: $0 OUTPUT.png" >&2
+  exit 2
+fi
+root=$(cd "$(dirname "$0")/.." && pwd)
+build="$root/build/x86_64"
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build "$build" --parallel "$(nproc)" --target tombax tombax_screenshot >/dev/null
+"$build/tests/e2e/tombax_screenshot" "$build/src/tombax" "$1"
+echo "saved $1"

@@ -1,0 +1,151 @@
+// Window lookup by title (_NET_WM_NAME, else WM_NAME), pixel grabs and XTest clicks.
+
+#include "x_window.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+
+#include <stdexcept>
+#include <thread>
+
+namespace tombax::e2e {
+namespace {
+
+constexpr std::chrono::milliseconds kPollInterval{50};
+constexpr unsigned kLeftButton = 1;
+// Long enough for the program to paint after its window is mapped, even on a loaded machine.
+constexpr std::chrono::milliseconds kStillTime{300};
+
+// The channel of a pixel value selected by the visual's mask, as 0..255.
+std::uint32_t Channel(unsigned long pixel, unsigned long mask) {
+  if (mask == 0) return 0;
+  int shift = 0;
+  while (((mask >> shift) & 1UL) == 0) ++shift;
+  const unsigned long max = mask >> shift;
+  return static_cast<std::uint32_t>(((pixel & mask) >> shift) * 255UL / max);
+}
+
+// Windows may vanish while the tree is walked; the default handler would end the test.
+int IgnoreXError(Display*, XErrorEvent*) { return 0; }
+
+}  // namespace
+
+XConnection::XConnection(const std::string& display_name)
+    : display_(XOpenDisplay(display_name.c_str())) {
+  if (display_ == nullptr) throw std::runtime_error("cannot connect to X display " + display_name);
+  XSetErrorHandler(IgnoreXError);
+}
+
+XConnection::~XConnection() { XCloseDisplay(display_); }
+
+std::optional<Window> XConnection::WaitForWindow(const std::string& title,
+                                                 std::chrono::milliseconds timeout) {
+  const auto deadline = std::chrono::steady_clock::now() + timeout;
+  while (true) {
+    if (auto window = FindShown(DefaultRootWindow(display_), title)) return window;
+    if (std::chrono::steady_clock::now() >= deadline) return std::nullopt;
+    std::this_thread::sleep_for(kPollInterval);
+  }
+}
+
+std::optional<Window> XConnection::FindShown(Window under, const std::string& title) {
+  Window root = 0;
+  Window parent = 0;
+  Window* children = nullptr;
+  unsigned count = 0;
+  if (XQueryTree(display_, under, &root, &parent, &children, &count) == 0) return std::nullopt;
+  std::optional<Window> found;
+  for (unsigned i = 0; i < count && !found; ++i) {
+    XWindowAttributes attributes;
+    if (XGetWindowAttributes(display_, children[i], &attributes) != 0 &&
+        attributes.map_state == IsViewable && TitleOf(children[i]) == title) {
+      found = children[i];
+    } else {
+      found = FindShown(children[i], title);
+    }
+  }
+  if (children != nullptr) XFree(children);
+  return found;
+}
+
+std::string XConnection::TitleOf(Window window) {
+  const Atom net_wm_name = XInternAtom(display_, "_NET_WM_NAME", False);
+  const Atom utf8_string = XInternAtom(display_, "UTF8_STRING", False);
+  Atom type = 0;
+  int format = 0;
+  unsigned long items = 0;
+  unsigned long left = 0;
+  unsigned char* data = nullptr;
+  std::string title;
+  if (XGetWindowProperty(display_, window, net_wm_name, 0, 1024, False, utf8_string, &type,
+                         &format, &items, &left, &data) == Success &&
+      data != nullptr && type == utf8_string && format == 8) {
+    title.assign(reinterpret_cast<const char*>(data), items);
+  } else {
+    char* name = nullptr;
+    if (XFetchName(display_, window, &name) != 0 && name != nullptr) {
+      title = name;
+      XFree(name);
+    }
+  }
+  if (data != nullptr) XFree(data);
+  return title;
+}
+
+void XConnection::Size(Window window, int& width, int& height) {
+  XWindowAttributes attributes;
+  XGetWindowAttributes(display_, window, &attributes);
+  width = attributes.width;
+  height = attributes.height;
+}
+
+WindowPixels XConnection::Grab(Window window) {
+  WindowPixels pixels;
+  Size(window, pixels.width, pixels.height);
+  XImage* image = XGetImage(display_, window, 0, 0, static_cast<unsigned>(pixels.width),
+                            static_cast<unsigned>(pixels.height), AllPlanes, ZPixmap);
+  if (image == nullptr) throw std::runtime_error("XGetImage failed");
+  pixels.rgb.reserve(static_cast<std::size_t>(pixels.width) * static_cast<std::size_t>(pixels.height));
+  for (int y = 0; y < pixels.height; ++y) {
+    for (int x = 0; x < pixels.width; ++x) {
+      const unsigned long value = XGetPixel(image, x, y);
+      pixels.rgb.push_back(Channel(value, image->red_mask) << 16 |
+                           Channel(value, image->green_mask) << 8 |
+                           Channel(value, image->blue_mask));
+    }
+  }
+  XDestroyImage(image);
+  return pixels;
+}
+
+void XConnection::WaitUntilStill(Window window, std::chrono::milliseconds timeout) {
+  const auto deadline = std::chrono::steady_clock::now() + timeout;
+  WindowPixels last = Grab(window);
+  auto still_since = std::chrono::steady_clock::now();
+  while (std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(kPollInterval);
+    WindowPixels next = Grab(window);
+    const auto now = std::chrono::steady_clock::now();
+    if (next.rgb != last.rgb) {
+      last = std::move(next);
+      still_since = now;
+    } else if (now - still_since >= kStillTime) {
+      return;
+    }
+  }
+}
+
+void XConnection::Click(Window window, int x, int y) {
+  int root_x = 0;
+  int root_y = 0;
+  Window child = 0;
+  XTranslateCoordinates(display_, window, DefaultRootWindow(display_), x, y, &root_x, &root_y,
+                        &child);
+  XTestFakeMotionEvent(display_, DefaultScreen(display_), root_x, root_y, CurrentTime);
+  XTestFakeButtonEvent(display_, kLeftButton, True, CurrentTime);
+  XTestFakeButtonEvent(display_, kLeftButton, False, CurrentTime);
+  XFlush(display_);
+}
+
+}  // namespace tombax::e2e

@@ -1,0 +1,51 @@
+#pragma once
+// What a test sees of a program's window on an X display: found by its title, its size and
+// pixels, and mouse clicks sent into it through the XTest extension.
+
+#include <X11/Xlib.h>
+
+#include <chrono>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tombax::e2e {
+
+// A window's pixels as 0xRRGGBB values, row by row.
+struct WindowPixels {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint32_t> rgb;
+  std::uint32_t At(int x, int y) const {
+    return rgb.at(static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+                  static_cast<std::size_t>(x));
+  }
+};
+
+class XConnection {
+ public:
+  // Connects to the display; throws std::runtime_error when it cannot.
+  explicit XConnection(const std::string& display_name);
+  ~XConnection();
+  XConnection(const XConnection&) = delete;
+  XConnection& operator=(const XConnection&) = delete;
+
+  // Waits (bounded) for a shown window whose title is exactly the text.
+  std::optional<Window> WaitForWindow(const std::string& title, std::chrono::milliseconds timeout);
+  // Client size of the window.
+  void Size(Window window, int& width, int& height);
+  WindowPixels Grab(Window window);
+  // Waits (bounded) until the window's pixels have stayed the same for kStillTime: it is painted.
+  void WaitUntilStill(Window window, std::chrono::milliseconds timeout);
+  // A left click at (x, y) of the window's client area.
+  void Click(Window window, int x, int y);
+
+ private:
+  std::optional<Window> FindShown(Window under, const std::string& title);
+  std::string TitleOf(Window window);
+
+  Display* display_;
+};
+
+}  // namespace tombax::e2e
