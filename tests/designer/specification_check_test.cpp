@@ -111,8 +111,12 @@ TEST_F(SpecificationCheckTest, ActiveKHzHasAnUpperLimitJudgedOnTheTwoDecimalText
   EXPECT_TRUE(Marked(form().Edit_f2));
   EXPECT_FALSE(Marked(form().Edit_f1));
 
+  // Back in the passive mode the emptied source resistance must be entered again.
   form().RadioButton_Pas.SetChecked(true);
   Fill("-1", "-20", "500", "600");
+  Check();
+  EXPECT_EQ(MemoLines(), Lines{" Source R < 5\xCE\xA9"});
+  Put(form().Edit_Rzdr, "50");
   Check();
   EXPECT_TRUE(MemoLines().empty());
 }
