@@ -1,4 +1,4 @@
-// The minimum filter order that meets the tolerance specification.
+// The minimum filter order that meets the tolerance scheme.
 
 #include "core/minimum_order.h"
 

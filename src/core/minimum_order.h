@@ -1,5 +1,5 @@
 #pragma once
-// The minimum filter order that meets the tolerance specification.
+// The minimum filter order that meets the tolerance scheme.
 
 #include <cstdint>
 #include <optional>
@@ -18,7 +18,7 @@ std::optional<std::int32_t> OrderFromEstimate(double x);
 // filter type `Druh` ('D', 'H', 'P', 'Z'). Expects the frequencies on the F scale and Bmax,
 // Bmin as positive dB. Makes the edges of a band filter geometrically symmetric (moving f1
 // or f4 inwards), sets F_Mezni, F0_Kvadrat, Sirka_Pasma and Omega_S, and replaces Bmax and
-// Bmin by their linear power ratios. Empty when the specification allows no finite order
+// Bmin by their linear power ratios. Empty when the tolerances allow no finite order
 // (equal power ratios of B max and 0 dB, a normalised stop-band edge that is not a finite
 // number) or when the order is out of the 32-bit range.
 std::optional<std::int32_t> Vypocet_Stupne(DesignState& s, char Aprox, char Druh);

@@ -10,7 +10,7 @@
 #include <limits>
 #include <string>
 
-#include "checked_specification.h"
+#include "checked_tolerances.h"
 #include "core/minimum_order.h"
 #include "polynomial_response.h"
 #include "row_name.h"
@@ -175,7 +175,7 @@ TEST(VypocetAkt, SecondRunGivesTheSameDesign) {
   EXPECT_EQ(s.Pocet_Iteraci, first_steps);
 }
 
-// With the initial specification (B max −1, B min −20, 1 and 2 kHz), uniform values 10 and
+// With the initial tolerances (B max −1, B min −20, 1 and 2 kHz), uniform values 10 and
 // amplification 2, every design that reports a solution has the target polynomial, and its
 // attenuation at the band edge ω = 1 is |B max| wherever the approximation puts it there
 // (Butterworth, and Tchebychev of odd order; even Tchebychev orders have 0 dB there).
@@ -206,7 +206,7 @@ TEST(VypocetAkt, SolvedCascadeHasTheTargetPolynomial) {
       }
     }
   }
-  // All 40 designs of the initial specification converge.
+  // All 40 designs of the initial tolerances converge.
   EXPECT_EQ(solved, 40) << "no solution: " << unsolved;
 }
 

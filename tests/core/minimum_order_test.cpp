@@ -1,5 +1,5 @@
 // Minimum order: the estimate for both approximations, the band-edge symmetrisation, the
-// rounding with ties to even and the specifications that allow no finite order.
+// rounding with ties to even and the tolerances that allow no finite order.
 
 #include "core/minimum_order.h"
 
@@ -10,7 +10,7 @@
 #include <limits>
 #include <optional>
 
-#include "checked_specification.h"
+#include "checked_tolerances.h"
 #include "row_name.h"
 
 namespace tombax {
@@ -20,7 +20,7 @@ struct OrderCase {
   const char* name;
   char aprox;
   char druh;
-  Specification spec;
+  Tolerances tolerances;
   std::int32_t order;
   double f1_after;  // F scale
   double f4_after;
@@ -30,14 +30,14 @@ struct OrderCase {
 // Initial attenuations (−1, −20 dB): e = 99 / (10^0.1 − 1). Band filters 1, 2, 3, 4: the
 // image of f1 about √(f2·f3) is 6 > 4, so f1 rises to 6 / 4 and ωs = (4 − 1.5) / (3 − 2).
 const OrderCase OrderCases[] = {
-    {"Tchebychev low pass", 'C', 'D', InitialSpecification, 3, 1000, 4000, 2},
-    {"Butterworth low pass", 'B', 'D', InitialSpecification, 5, 1000, 4000, 2},
-    {"Tchebychev high pass", 'C', 'H', InitialSpecification, 3, 1000, 4000, 2},
-    {"Butterworth high pass", 'B', 'H', InitialSpecification, 5, 1000, 4000, 2},
-    {"Tchebychev band pass", 'C', 'P', InitialSpecification, 3, 1500, 4000, 2.5},
-    {"Butterworth band pass", 'B', 'P', InitialSpecification, 4, 1500, 4000, 2.5},
-    {"Tchebychev band reject", 'C', 'Z', InitialSpecification, 3, 1500, 4000, 2.5},
-    {"Butterworth band reject", 'B', 'Z', InitialSpecification, 4, 1500, 4000, 2.5},
+    {"Tchebychev low pass", 'C', 'D', InitialTolerances, 3, 1000, 4000, 2},
+    {"Butterworth low pass", 'B', 'D', InitialTolerances, 5, 1000, 4000, 2},
+    {"Tchebychev high pass", 'C', 'H', InitialTolerances, 3, 1000, 4000, 2},
+    {"Butterworth high pass", 'B', 'H', InitialTolerances, 5, 1000, 4000, 2},
+    {"Tchebychev band pass", 'C', 'P', InitialTolerances, 3, 1500, 4000, 2.5},
+    {"Butterworth band pass", 'B', 'P', InitialTolerances, 4, 1500, 4000, 2.5},
+    {"Tchebychev band reject", 'C', 'Z', InitialTolerances, 3, 1500, 4000, 2.5},
+    {"Butterworth band reject", 'B', 'Z', InitialTolerances, 4, 1500, 4000, 2.5},
     // Image of f1 = 6 / 1.8 lies inside f4: f4 is lowered to it, ωs = (10/3 − 1.8) / 1.
     {"f4 lowered to the image of f1", 'B', 'P', {-1, -20, 1.8, 2, 3, 4}, 7, 1800,
      6e6 / 1800, (6e6 / 1800 - 1800) / 1000},
@@ -49,17 +49,17 @@ class MinimumOrderTable : public ::testing::TestWithParam<OrderCase> {};
 
 TEST_P(MinimumOrderTable, GivesOrderAndNormalisedEdges) {
   const OrderCase& c = GetParam();
-  DesignState s = CheckedState(c.aprox, c.druh, c.spec);
+  DesignState s = CheckedState(c.aprox, c.druh, c.tolerances);
   EXPECT_EQ(Vypocet_Stupne(s, c.aprox, c.druh), std::optional<std::int32_t>(c.order));
   EXPECT_DOUBLE_EQ(s.F1, c.f1_after);
   EXPECT_DOUBLE_EQ(s.F4, c.f4_after);
   EXPECT_NEAR(s.Omega_S, c.omega_s, 1e-12 * c.omega_s);
   // Linear power ratios 10^(A/10) for the prototypes (the ten-digit constant is within 1e-10).
-  EXPECT_NEAR(s.Bmax, std::pow(10.0, -c.spec.bmax_db / 10), 1e-9);
-  EXPECT_NEAR(s.Bmin, std::pow(10.0, -c.spec.bmin_db / 10), 1e-7);
+  EXPECT_NEAR(s.Bmax, std::pow(10.0, -c.tolerances.bmax_db / 10), 1e-9);
+  EXPECT_NEAR(s.Bmin, std::pow(10.0, -c.tolerances.bmin_db / 10), 1e-7);
 }
 
-INSTANTIATE_TEST_SUITE_P(Specifications, MinimumOrderTable, ::testing::ValuesIn(OrderCases),
+INSTANTIATE_TEST_SUITE_P(Schemes, MinimumOrderTable, ::testing::ValuesIn(OrderCases),
                          RowName());
 
 TEST(MinimumOrder, SetsTheScaleOfEachFilterType) {
@@ -119,18 +119,18 @@ INSTANTIATE_TEST_SUITE_P(Estimates, OrderRoundingTable, ::testing::ValuesIn(Roun
 
 TEST(MinimumOrder, EqualPowerRatiosGiveOrderZero) {
   // B min the next double below B max: both power ratios come out equal, so e = 1 and x = 0.
-  const Specification spec{-1, std::nextafter(-1.0, -2.0), 1, 2, 3, 4};
+  const Tolerances tolerances{-1, std::nextafter(-1.0, -2.0), 1, 2, 3, 4};
   for (char aprox : {'B', 'C'}) {
-    DesignState s = CheckedState(aprox, 'D', spec);
+    DesignState s = CheckedState(aprox, 'D', tolerances);
     EXPECT_EQ(Vypocet_Stupne(s, aprox, 'D'), std::optional<std::int32_t>(0)) << aprox;
   }
 }
 
-TEST(MinimumOrder, RefusesSpecificationsWithoutFiniteOrder) {
+TEST(MinimumOrder, RefusesTolerancesWithoutFiniteOrder) {
   struct Degenerate {
     const char* name;
     char aprox;
-    Specification spec;
+    Tolerances tolerances;
   };
   const Degenerate cases[] = {
       {"B max so near 0 dB that its power ratio is 1", 'B', {-1e-17, -20, 1, 2, 3, 4}},
@@ -143,7 +143,7 @@ TEST(MinimumOrder, RefusesSpecificationsWithoutFiniteOrder) {
       {"order beyond the 32-bit range", 'B', {-1, -20, 1, 1 + 4e-15, 3, 4}},
   };
   for (const Degenerate& c : cases) {
-    DesignState s = CheckedState(c.aprox, 'D', c.spec);
+    DesignState s = CheckedState(c.aprox, 'D', c.tolerances);
     EXPECT_EQ(Vypocet_Stupne(s, c.aprox, 'D'), std::nullopt) << c.name;
   }
 }

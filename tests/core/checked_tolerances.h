@@ -6,9 +6,8 @@
 
 namespace tombax {
 
-// A tolerance specification as typed: attenuations in negative dB, frequencies in the unit
-// chosen.
-struct Specification {
+// Tolerances as typed: attenuations in negative dB, frequencies in the unit chosen.
+struct Tolerances {
   double bmax_db;
   double bmin_db;
   double f1;
@@ -18,20 +17,20 @@ struct Specification {
 };
 
 // The texts the window opens with: B max −1, B min −20, f1..f4 = 1, 2, 3, 4.
-constexpr Specification InitialSpecification{-1, -20, 1, 2, 3, 4};
+constexpr Tolerances InitialTolerances{-1, -20, 1, 2, 3, 4};
 
 inline DesignState CheckedState(char aprox, char druh,
-                                const Specification& spec = InitialSpecification) {
+                                const Tolerances& tolerances = InitialTolerances) {
   DesignState s;
   s.Aprox = aprox;
   s.Druh = druh;
-  s.Bmax_Zadane = spec.bmax_db;
-  s.Bmax = -spec.bmax_db;
-  s.Bmin = -spec.bmin_db;
-  s.F1 = spec.f1 * 1000;
-  s.F2 = spec.f2 * 1000;
-  s.F3 = spec.f3 * 1000;
-  s.F4 = spec.f4 * 1000;
+  s.Bmax_Zadane = tolerances.bmax_db;
+  s.Bmax = -tolerances.bmax_db;
+  s.Bmin = -tolerances.bmin_db;
+  s.F1 = tolerances.f1 * 1000;
+  s.F2 = tolerances.f2 * 1000;
+  s.F3 = tolerances.f3 * 1000;
+  s.F4 = tolerances.f4 * 1000;
   return s;
 }
 
