@@ -35,10 +35,11 @@ void TCanvas::Changed() {
 }
 
 void TCanvas::CopyRect(const TRect& dest, const TCanvas& source, const TRect& source_rect) {
-  const int source_width = source_rect.Right - source_rect.Left;
-  const int source_height = source_rect.Bottom - source_rect.Top;
-  const int dest_width = dest.Right - dest.Left;
-  const int dest_height = dest.Bottom - dest.Top;
+  // Sizes in double precision: the full int range of corners must not overflow.
+  const double source_width = static_cast<double>(source_rect.Right) - source_rect.Left;
+  const double source_height = static_cast<double>(source_rect.Bottom) - source_rect.Top;
+  const double dest_width = static_cast<double>(dest.Right) - dest.Left;
+  const double dest_height = static_cast<double>(dest.Bottom) - dest.Top;
   if (source_width == 0 || source_height == 0 || dest_width == 0 || dest_height == 0) return;
   // Copying within one canvas reads from a snapshot, so the copy never reads its own output.
   cairo_surface_t* pixels = source.surface_;
@@ -56,9 +57,9 @@ void TCanvas::CopyRect(const TRect& dest, const TCanvas& source, const TRect& so
     cairo_rectangle(cr, dest.Left, dest.Top, dest_width, dest_height);
     cairo_clip(cr);
     cairo_translate(cr, dest.Left, dest.Top);
-    cairo_scale(cr, static_cast<double>(dest_width) / source_width,
-                static_cast<double>(dest_height) / source_height);
-    cairo_set_source_surface(cr, pixels, -source_rect.Left, -source_rect.Top);
+    cairo_scale(cr, dest_width / source_width, dest_height / source_height);
+    cairo_set_source_surface(cr, pixels, -static_cast<double>(source_rect.Left),
+                             -static_cast<double>(source_rect.Top));
     cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
     cairo_paint(cr);
   }

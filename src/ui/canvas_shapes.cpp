@@ -21,6 +21,9 @@ struct Box {
   int right;
   int bottom;
   bool Empty() const { return left == right || top == bottom; }
+  // Sizes in double precision: the full int range of corners must not overflow.
+  double Width() const { return static_cast<double>(right) - left; }
+  double Height() const { return static_cast<double>(bottom) - top; }
 };
 
 Box Normalise(int x1, int y1, int x2, int y2) {
@@ -39,9 +42,8 @@ struct EllipseGeometry {
 
 EllipseGeometry InscribedEllipse(const Box& box) {
   constexpr double kMinRadius = 1.0 / 64;  // finer than cairo's 1/256 pixel grid needs
-  return {(box.left + box.right) / 2.0, (box.top + box.bottom) / 2.0,
-          std::max((box.right - box.left - 1) / 2.0, kMinRadius),
-          std::max((box.bottom - box.top - 1) / 2.0, kMinRadius)};
+  return {box.left + box.Width() / 2, box.top + box.Height() / 2,
+          std::max((box.Width() - 1) / 2, kMinRadius), std::max((box.Height() - 1) / 2, kMinRadius)};
 }
 
 // Adds an elliptic arc to the path, counter-clockwise on the screen (y grows downwards) from
@@ -80,7 +82,7 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
   if (box.Empty()) return;
   detail::CrispContext context(surface_);
   cairo_t* cr = context.get();
-  cairo_rectangle(cr, box.left, box.top, box.right - box.left, box.bottom - box.top);
+  cairo_rectangle(cr, box.left, box.top, box.Width(), box.Height());
   FillWithBrush(cr, Brush);
   cairo_new_path(cr);
   // The outline runs along the border pixels (columns left and right-1, rows top and

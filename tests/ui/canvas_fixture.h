@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 #include <string>
 #include <utility>
@@ -15,15 +16,25 @@ namespace tombax::ui {
 using Pixel = std::pair<int, int>;  // (x, y)
 using PixelSet = std::set<Pixel>;
 
-// Every pixel of the canvas that has exactly the colour.
-inline PixelSet PixelsOf(const TCanvas& canvas, TColor color) {
+// Every pixel of the canvas whose colour passes the test.
+inline PixelSet PixelsWhere(const TCanvas& canvas, const std::function<bool(TColor)>& test) {
   PixelSet found;
   for (int y = 0; y < canvas.Height(); ++y) {
     for (int x = 0; x < canvas.Width(); ++x) {
-      if (canvas.Pixels(x, y) == color) found.insert({x, y});
+      if (test(canvas.Pixels(x, y))) found.insert({x, y});
     }
   }
   return found;
+}
+
+// Every pixel of the canvas that has exactly the colour.
+inline PixelSet PixelsOf(const TCanvas& canvas, TColor color) {
+  return PixelsWhere(canvas, [color](TColor c) { return c == color; });
+}
+
+// Every pixel that is no longer white (shapes, glyphs and their anti-aliased edges).
+inline PixelSet DrawnPixels(const TCanvas& canvas) {
+  return PixelsWhere(canvas, [](TColor c) { return c != clWhite; });
 }
 
 // Every pixel of the block x in [left, right), y in [top, bottom).

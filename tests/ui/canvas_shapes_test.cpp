@@ -32,17 +32,6 @@ std::ostream& operator<<(std::ostream& out, const Extent& e) {
   return out << "[" << e.left << ", " << e.right << ") x [" << e.top << ", " << e.bottom << ")";
 }
 
-// Pixels that are neither white nor the given colour.
-PixelSet DrawnPixels(const TCanvas& canvas) {
-  PixelSet drawn;
-  for (int y = 0; y < canvas.Height(); ++y) {
-    for (int x = 0; x < canvas.Width(); ++x) {
-      if (canvas.Pixels(x, y) != clWhite) drawn.insert({x, y});
-    }
-  }
-  return drawn;
-}
-
 struct CornerOrder {
   const char* name;
   int x1, y1, x2, y2;

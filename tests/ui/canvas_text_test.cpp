@@ -8,24 +8,13 @@ namespace {
 
 constexpr TColor kYellow = 0x00FFFF;
 
-// Pixels that differ from white (glyphs, including their grey anti-aliased edges).
-PixelSet Inked(const TCanvas& canvas) {
-  PixelSet inked;
-  for (int y = 0; y < canvas.Height(); ++y) {
-    for (int x = 0; x < canvas.Width(); ++x) {
-      if (canvas.Pixels(x, y) != clWhite) inked.insert({x, y});
-    }
-  }
-  return inked;
-}
-
 bool IsGrey(TColor c) { return RedOf(c) == GreenOf(c) && GreenOf(c) == BlueOf(c); }
 bool IsDark(TColor c) { return RedOf(c) + GreenOf(c) + BlueOf(c) < 3 * 128; }
 
 TEST_F(CanvasTest, TextStandsBelowAndRightOfItsCornerWithoutBackground) {
   canvas.Brush.Color = kYellow;  // left yellow by the boxes before the labels are drawn
   canvas.TextOut(92, 100, "1.00");
-  const PixelSet inked = Inked(canvas);
+  const PixelSet inked = DrawnPixels(canvas);
   ASSERT_FALSE(inked.empty());
   bool dark = false;
   for (const auto& [x, y] : inked) {
@@ -50,7 +39,7 @@ TEST_F(CanvasTest, TextOverAFilledBoxKeepsTheBoxColourAroundTheGlyphs) {
 
 TEST_F(CanvasTest, TextWithBrokenUtf8OrPartlyOutsideIsDrawnSafely) {
   canvas.TextOut(-20, 170, std::string("\xC3(\xFF ok", 6));
-  EXPECT_FALSE(Inked(canvas).empty());
+  EXPECT_FALSE(DrawnPixels(canvas).empty());
 }
 
 }  // namespace
