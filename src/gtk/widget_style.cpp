@@ -42,7 +42,8 @@ ui::TColor BackgroundOf(const ui::TControl& control) {
 }
 
 void PaintBackground(GtkWidget* widget, ui::TColor color) {
-  Modify(gtk_widget_modify_bg, widget, color, {GTK_STATE_NORMAL});
+  // A disabled panel keeps its colour; only its controls look disabled.
+  Modify(gtk_widget_modify_bg, widget, color, {GTK_STATE_NORMAL, GTK_STATE_INSENSITIVE});
 }
 
 void PaintButtonFace(GtkWidget* button, ui::TColor color) {

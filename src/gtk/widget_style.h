@@ -12,7 +12,8 @@ namespace tombax::gtk {
 // window; clDefault when no control on the way has one.
 ui::TColor BackgroundOf(const ui::TControl& control);
 
-// Background of a widget with its own window (panel, window, picture); clDefault: the theme's.
+// Background of a widget with its own window (panel, window, picture), enabled or not;
+// clDefault: the theme's.
 void PaintBackground(GtkWidget* widget, ui::TColor color);
 // Face of a button in its normal, hovered and pressed states; clDefault: the theme's.
 void PaintButtonFace(GtkWidget* button, ui::TColor color);

@@ -121,18 +121,23 @@ WindowPixels XConnection::Grab(Window window) {
 
 void XConnection::WaitUntilStill(Window window, std::chrono::milliseconds timeout) {
   const auto deadline = std::chrono::steady_clock::now() + timeout;
-  WindowPixels last = Grab(window);
+  std::vector<std::uint32_t> last;
   auto still_since = std::chrono::steady_clock::now();
   while (std::chrono::steady_clock::now() < deadline) {
-    std::this_thread::sleep_for(kPollInterval);
-    WindowPixels next = Grab(window);
+    std::vector<std::uint32_t> next;
+    try {
+      next = Grab(window).rgb;
+    } catch (const std::runtime_error&) {
+      // The window changed its size between measuring and reading it: not still yet.
+    }
     const auto now = std::chrono::steady_clock::now();
-    if (next.rgb != last.rgb) {
+    if (next.empty() || next != last) {
       last = std::move(next);
       still_since = now;
     } else if (now - still_since >= kStillTime) {
       return;
     }
+    std::this_thread::sleep_for(kPollInterval);
   }
 }
 
