@@ -39,6 +39,7 @@ bool EditView::KeyPressed(unsigned& keyval) {
   const std::optional<char> key = KeyChar(keyval);
   if (!key) return false;
   char entered = *key;
+  // A handler that failed (its error is shown) leaves the key out, as a swallowed one.
   if (!host_.Gate().Deliver([&] { entered = edit_.KeyPress(*key); })) return true;
   if (entered == *key) return false;
   const std::optional<unsigned> replacement = KeyvalOf(entered);
@@ -48,9 +49,10 @@ bool EditView::KeyPressed(unsigned& keyval) {
 }
 
 void EditView::TextEdited() {
-  const std::string text = gtk_entry_get_text(GTK_ENTRY(Inner()));
-  if (text == edit_.Text()) return;
-  host_.Gate().Deliver([&] { edit_.SetText(text); });
+  host_.Gate().Deliver([this] {
+    const std::string text = gtk_entry_get_text(GTK_ENTRY(Inner()));
+    if (text != edit_.Text()) edit_.SetText(text);
+  });
 }
 
 void EditView::ShowOwn(ui::Property what) {
