@@ -14,3 +14,4 @@ for target in x86_64 i386 armhf; do
 done
 echo "== x86_64: end-to-end test under Xvfb"
 ctest --test-dir "$root/build/x86_64" --output-on-failure --no-tests=error --label-regex e2e
+echo "== all three targets built and passed in $((SECONDS / 60)) min $((SECONDS % 60)) s"
