@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The test command: installs everything, builds x86-64, i386 and armhf and runs the headless test
-# suite on each (armhf under qemu); the end-to-end test (label e2e, needs Xvfb) runs on x86-64 only.
+# suite on each: armhf under qemu, i386 natively or under qemu where the kernel cannot run 32-bit
+# x86 programs. The end-to-end tests (label e2e, under Xvfb) run on x86-64 only.
 # Arguments are passed to cmake for every target (CI passes -DTOMBAX_WERROR=ON).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
