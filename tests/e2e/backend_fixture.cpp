@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "gtk_widgets.h"
+
 namespace tombax::e2e {
 namespace {
 
@@ -84,18 +86,6 @@ std::string StateOf(ui::TControl* sender) {
   return "?";
 }
 
-GtkWidget* FindNamed(GtkWidget* widget, const std::string& name) {
-  if (name == gtk_widget_get_name(widget)) return widget;
-  if (!GTK_IS_CONTAINER(widget)) return nullptr;
-  GList* children = gtk_container_get_children(GTK_CONTAINER(widget));
-  GtkWidget* found = nullptr;
-  for (GList* child = children; child != nullptr && found == nullptr; child = child->next) {
-    found = FindNamed(GTK_WIDGET(child->data), name);
-  }
-  g_list_free(children);
-  return found;
-}
-
 }  // namespace
 
 std::unique_ptr<XvfbServer> BackendTest::xvfb_;
@@ -164,27 +154,13 @@ void BackendTest::SetUp() {
   form_->log.clear();
 }
 
-GtkWidget* BackendTest::Widget(const std::string& name) {
-  GList* windows = gtk_window_list_toplevels();
-  GtkWidget* found = nullptr;
-  for (GList* window = windows; window != nullptr && found == nullptr; window = window->next) {
-    found = FindNamed(GTK_WIDGET(window->data), name);
-  }
-  g_list_free(windows);
-  if (found == nullptr) throw std::out_of_range("no widget named " + name);
-  return found;
-}
+GtkWidget* BackendTest::Widget(const std::string& name) { return NamedWidget(name); }
 
 GtkWindow* BackendTest::Window() {
   return GTK_WINDOW(gtk_widget_get_toplevel(Widget(form_->Name())));
 }
 
-void BackendTest::Pump() {
-  gdk_flush();
-  while (gtk_events_pending()) gtk_main_iteration_do(FALSE);
-  gdk_window_process_all_updates();
-  gdk_flush();
-}
+void BackendTest::Pump() { HandlePendingEvents(); }
 
 void BackendTest::PressKey(guint keyval, GdkModifierType modifiers) {
   GdkEvent* event = gdk_event_new(GDK_KEY_PRESS);
@@ -205,14 +181,7 @@ void BackendTest::PressKey(guint keyval, GdkModifierType modifiers) {
   Pump();
 }
 
-GdkRectangle BackendTest::PlaceOf(GtkWidget* widget) {
-  GtkAllocation allocation;
-  gtk_widget_get_allocation(widget, &allocation);
-  gint x = 0;
-  gint y = 0;
-  gtk_widget_translate_coordinates(widget, GTK_WIDGET(Window()), 0, 0, &x, &y);
-  return GdkRectangle{x, y, allocation.width, allocation.height};
-}
+GdkRectangle BackendTest::PlaceOf(GtkWidget* widget) { return PlaceInWindow(widget); }
 
 std::uint32_t BackendTest::PixelOf(GtkWidget* widget, int x, int y) {
   const GdkRectangle place = PlaceOf(widget);

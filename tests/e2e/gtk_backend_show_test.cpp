@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "backend_fixture.h"
+#include "gtk_widgets.h"
 
 namespace tombax::e2e {
 namespace {
@@ -15,17 +16,6 @@ using ShowWindowTest = BackendTest;
 std::uint32_t Rgb(const GdkColor& color) {
   return static_cast<std::uint32_t>(color.red >> 8) << 16 |
          static_cast<std::uint32_t>(color.green >> 8) << 8 | (color.blue >> 8);
-}
-
-std::string BufferText(GtkWidget* text_view) {
-  GtkTextBuffer* buffer = gtk_text_view_get_buffer(GTK_TEXT_VIEW(text_view));
-  GtkTextIter start;
-  GtkTextIter end;
-  gtk_text_buffer_get_bounds(buffer, &start, &end);
-  gchar* text = gtk_text_buffer_get_text(buffer, &start, &end, FALSE);
-  std::string copy = text;
-  g_free(text);
-  return copy;
 }
 
 TEST_F(ShowWindowTest, WindowTakesTheFormCaptionAndClientSizeOnly) {
@@ -93,7 +83,7 @@ TEST_F(ShowWindowTest, ModelChangesShowAtOnce) {
        },
        [](ShowWindowTest& t) {
          EXPECT_TRUE(gtk_widget_get_visible(gtk_widget_get_parent(t.Widget("Memo_1"))));
-         EXPECT_EQ(BufferText(t.Widget("Memo_1")), "first\nsecond\nthird");
+         EXPECT_EQ(TextViewText(t.Widget("Memo_1")), "first\nsecond\nthird");
        }},
       {"spin value", [](TestForm& f) { f.Component<ui::TSpinEdit>("Spin_1").SetValue(7); },
        [](ShowWindowTest& t) {

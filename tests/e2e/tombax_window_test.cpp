@@ -1,5 +1,6 @@
 // The real program under Xvfb: its main window's title, size, cream background and low-pass
-// tolerance scheme in the picture area, and END ending the program with exit status 0.
+// tolerance scheme in the picture area, the widths of the passive and the active mode, and END
+// ending the program with exit status 0.
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -9,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "bounded_wait.h"
 #include "png_file.h"
 #include "program_path.h"
 #include "tombax_session.h"
@@ -32,6 +34,20 @@ constexpr int kEndX = 354 + 74 / 2;
 constexpr int kEndY = 144 + 30 / 2;
 constexpr std::chrono::milliseconds kExitTimeout{5000};
 
+// Option buttons, clicked on their round indicator at the left of the caption: "high pass"
+// (Panel_Druh at 112, 8; the button at 8, 45) and "active" (Panel_Typ at 8, 8; the button at
+// 11, 45).
+constexpr int kHighPassX = 112 + 8 + 8;
+constexpr int kHighPassY = 8 + 45 + 8;
+constexpr int kActiveX = 8 + 11 + 8;
+constexpr int kActiveY = 8 + 45 + 8;
+// Edit_Hodn1 of the active group: Panel_doplnky at 464, 8; the field at 41, 85, 63 by 21.
+constexpr int kUniformValueLeft = 464 + 41;
+constexpr int kUniformValueTop = 8 + 85;
+constexpr int kUniformValueWidth = 63;
+constexpr int kUniformValueHeight = 21;
+constexpr std::chrono::milliseconds kResizeTimeout{5000};
+
 std::string Hex(std::uint32_t rgb) {
   char text[8];
   std::snprintf(text, sizeof text, "%06X", rgb);
@@ -54,6 +70,18 @@ class MainWindow : public ::testing::Test {
   }
 
   std::uint32_t Picture(int x, int y) const { return pixels_.At(kPictureLeft + x, kPictureTop + y); }
+
+  // Waits (bounded) until the window has the width; returns whether it came.
+  bool WaitForWidth(int expected) {
+    return WaitUntil(
+        [&] {
+          int width = 0;
+          int height = 0;
+          session_->X().Size(session_->MainWindow(), width, height);
+          return width == expected;
+        },
+        kResizeTimeout);
+  }
 
   std::unique_ptr<TombaxSession> session_;
   WindowPixels pixels_;
@@ -100,6 +128,23 @@ TEST_F(MainWindow, PictureShowsTheLowPassToleranceScheme) {
   EXPECT_EQ(Hex(Picture(35, 21)), Hex(kWhite));
   // The red B min level line from (210,80) to (260,80).
   EXPECT_EQ(Hex(Picture(235, 80)), Hex(kRed));
+}
+
+TEST_F(MainWindow, PassiveAndActiveOptionsSetTheirWindowWidths) {
+  XConnection& x = session_->X();
+  const Window window = session_->MainWindow();
+  // An option change in the passive mode narrows the window from the layout's 444.
+  x.Click(window, kHighPassX, kHighPassY);
+  EXPECT_TRUE(WaitForWidth(432));
+  x.Click(window, kActiveX, kActiveY);
+  ASSERT_TRUE(WaitForWidth(632));
+  x.WaitUntilStill(window, kResizeTimeout);
+  pixels_ = x.Grab(window);
+  // The active group is in view: the white face of its first uniform-value field shows where
+  // the window had no pixels before.
+  EXPECT_GT(pixels_.ShareOf(kWhite, kUniformValueLeft, kUniformValueTop, kUniformValueWidth,
+                            kUniformValueHeight),
+            0.4);
 }
 
 TEST_F(MainWindow, EndEndsTheProgramWithStatusZero) {

@@ -1,11 +1,14 @@
-// Window lookup by title (_NET_WM_NAME, else WM_NAME), pixel grabs and XTest clicks.
+// Window lookup by title (_NET_WM_NAME, else WM_NAME), pixel grabs, XTest clicks and keys.
 
 #include "x_window.h"
 
+#include <X11/XKBlib.h>
 #include <X11/Xatom.h>
+#include <X11/keysym.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <thread>
 
@@ -30,6 +33,26 @@ std::uint32_t Channel(unsigned long pixel, unsigned long mask) {
 int IgnoreXError(Display*, XErrorEvent*) { return 0; }
 
 }  // namespace
+
+std::vector<std::uint32_t> WindowPixels::Region(int left, int top, int region_width,
+                                                int region_height) const {
+  if (left < 0 || top < 0 || left + region_width > width || top + region_height > height) {
+    throw std::out_of_range("region outside the window's pixels");
+  }
+  std::vector<std::uint32_t> region;
+  for (int y = top; y < top + region_height; ++y) {
+    for (int x = left; x < left + region_width; ++x) region.push_back(At(x, y));
+  }
+  return region;
+}
+
+double WindowPixels::ShareOf(std::uint32_t colour, int left, int top, int region_width,
+                             int region_height) const {
+  const std::vector<std::uint32_t> region = Region(left, top, region_width, region_height);
+  if (region.empty()) return 0.0;
+  const auto matching = std::count(region.begin(), region.end(), colour);
+  return static_cast<double>(matching) / static_cast<double>(region.size());
+}
 
 XConnection::XConnection(const std::string& display_name)
     : display_(XOpenDisplay(display_name.c_str())) {
@@ -150,7 +173,22 @@ void XConnection::Click(Window window, int x, int y) {
   XTestFakeMotionEvent(display_, DefaultScreen(display_), root_x, root_y, CurrentTime);
   XTestFakeButtonEvent(display_, kLeftButton, True, CurrentTime);
   XTestFakeButtonEvent(display_, kLeftButton, False, CurrentTime);
-  XFlush(display_);
+  Sync();
 }
+
+void XConnection::TypeKey(KeySym symbol) {
+  const KeyCode key = XKeysymToKeycode(display_, symbol);
+  if (key == 0) throw std::runtime_error("no key types the key symbol " + std::to_string(symbol));
+  const bool shifted = XkbKeycodeToKeysym(display_, key, 0, 0) != symbol &&
+                       XkbKeycodeToKeysym(display_, key, 0, 1) == symbol;
+  const KeyCode shift = XKeysymToKeycode(display_, XK_Shift_L);
+  if (shifted) XTestFakeKeyEvent(display_, shift, True, CurrentTime);
+  XTestFakeKeyEvent(display_, key, True, CurrentTime);
+  XTestFakeKeyEvent(display_, key, False, CurrentTime);
+  if (shifted) XTestFakeKeyEvent(display_, shift, False, CurrentTime);
+  Sync();
+}
+
+void XConnection::Sync() { XSync(display_, False); }
 
 }  // namespace tombax::e2e

@@ -1,6 +1,6 @@
 #pragma once
 // What a test sees of a program's window on an X display: found by its title, its size and
-// pixels, and mouse clicks sent into it through the XTest extension.
+// pixels, and mouse clicks and key presses sent into it through the XTest extension.
 
 #include <X11/Xlib.h>
 
@@ -21,6 +21,10 @@ struct WindowPixels {
     return rgb.at(static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
                   static_cast<std::size_t>(x));
   }
+  // The pixels of the rectangle, row by row; throws std::out_of_range when it reaches outside.
+  std::vector<std::uint32_t> Region(int left, int top, int region_width, int region_height) const;
+  // The fraction (0 to 1) of the rectangle's pixels that have the colour.
+  double ShareOf(std::uint32_t colour, int left, int top, int region_width, int region_height) const;
 };
 
 class XConnection {
@@ -40,6 +44,13 @@ class XConnection {
   void WaitUntilStill(Window window, std::chrono::milliseconds timeout);
   // A left click at (x, y) of the window's client area.
   void Click(Window window, int x, int y);
+  // Presses and releases the key that types the key symbol, with Shift held when the keyboard
+  // map has the symbol on the shifted level; throws std::runtime_error when no key types it.
+  // Keys go to the focus window: with no window manager, the window under the pointer.
+  void TypeKey(KeySym symbol);
+  // Returns once the server has handled every click and key sent so far, so that the program
+  // has been sent their events.
+  void Sync();
 
  private:
   std::optional<Window> FindShown(Window under, const std::string& title);

@@ -1,0 +1,91 @@
+// The main window in real use: Check with the initial values and with a B max of 0, and what
+// typing into a value field shows, all entered with real clicks and key presses.
+
+#include <X11/keysym.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "designer_window.h"
+#include "gtk_widgets.h"
+
+namespace tombax::e2e {
+namespace {
+
+// The error mark $7777FF (blue, green, red) as X gives it, 0xRRGGBB.
+constexpr std::uint32_t kErrorMark = 0xFF7777;
+
+// Where the low-pass scheme writes its f1 label ("1.00" at (92, 100) of the picture, whose
+// corner is at (1, 183) of the window), with room for the label's height and other lengths.
+constexpr int kF1LabelLeft = 1 + 70;
+constexpr int kF1LabelTop = 183 + 98;
+constexpr int kF1LabelWidth = 60;
+constexpr int kF1LabelHeight = 22;
+
+double ShareOfColourIn(const WindowPixels& pixels, std::uint32_t colour, const std::string& name) {
+  const GdkRectangle place = PlaceInWindow(NamedWidget(name));
+  return pixels.ShareOf(colour, place.x, place.y, place.width, place.height);
+}
+
+std::vector<std::uint32_t> F1Label(const WindowPixels& pixels) {
+  return pixels.Region(kF1LabelLeft, kF1LabelTop, kF1LabelWidth, kF1LabelHeight);
+}
+
+TEST_F(DesignerWindowTest, CheckOfTheInitialValuesShowsOrderThreeAndEnablesStart) {
+  int start_clicks = 0;
+  Form().BitBtn_Start.OnClick = [&start_clicks, start = Form().BitBtn_Start.OnClick](
+                                    ui::TControl* sender) {
+    ++start_clicks;
+    start(sender);
+  };
+  GtkWidget* start_button = NamedWidget("BitBtn_Start");
+  ASSERT_FALSE(gtk_widget_is_sensitive(start_button));
+
+  ClickOn("BitBtn_Kontrola");
+  ASSERT_TRUE(WaitFor([start_button] { return gtk_widget_is_sensitive(start_button) != 0; }));
+  EXPECT_EQ(EntryText("SpinEdit_Stupen"), "3");
+  EXPECT_STREQ(gtk_label_get_text(GTK_LABEL(NamedWidget("Label_Stupen"))), "Order (3):");
+
+  ClickOn("BitBtn_Start");
+  EXPECT_TRUE(WaitFor([&start_clicks] { return start_clicks > 0; }));
+  EXPECT_EQ(start_clicks, 1);
+}
+
+TEST_F(DesignerWindowTest, CheckOfBmaxZeroListsItsMessageAndMarksTheField) {
+  ASSERT_NO_FATAL_FAILURE(ClearField("Edit_bmax"));
+  Type("0");
+  ASSERT_EQ(EntryText("Edit_bmax"), "0");
+
+  ClickOn("BitBtn_Kontrola");
+  GtkWidget* memo = NamedWidget("Memo1");
+  ASSERT_TRUE(WaitFor([memo] { return gtk_widget_get_mapped(memo) != 0; }));
+  EXPECT_EQ(TextViewText(memo), " B max >= 0dB");
+  const WindowPixels pixels = Grab();
+  // The field's face is the mark wherever its text "0.00" and frame leave it; B min, which
+  // passed, shows none of it.
+  EXPECT_GT(ShareOfColourIn(pixels, kErrorMark, "Edit_bmax"), 0.4);
+  EXPECT_LT(ShareOfColourIn(pixels, kErrorMark, "Edit_bmin"), 0.05);
+  EXPECT_FALSE(gtk_widget_is_sensitive(NamedWidget("BitBtn_Start")));
+}
+
+TEST_F(DesignerWindowTest, TypingPassesOnlyNumberKeysAndEnterRedrawsTheScheme) {
+  const std::vector<std::uint32_t> label_at_start = F1Label(Grab());
+  ASSERT_NO_FATAL_FAILURE(FocusField("Edit_f1"));
+  // A letter, a blank, a plus sign and an exponent letter: none of them reaches the field.
+  Type("a +e");
+  EXPECT_EQ(EntryText("Edit_f1"), "1.00");
+
+  ASSERT_NO_FATAL_FAILURE(ClearField("Edit_f1"));
+  Type("1.5");
+  EXPECT_EQ(EntryText("Edit_f1"), "1.5");
+  // Typing alone leaves the scheme as it was.
+  EXPECT_EQ(F1Label(Grab()), label_at_start);
+
+  PressKey(XK_Return);
+  EXPECT_TRUE(WaitFor([this, &label_at_start] { return F1Label(Grab()) != label_at_start; }));
+  EXPECT_EQ(EntryText("Edit_f1"), "1.5");
+}
+
+}  // namespace
+}  // namespace tombax::e2e
