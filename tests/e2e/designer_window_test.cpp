@@ -37,7 +37,7 @@ TEST_F(DesignerWindowTest, CheckOfTheInitialValuesShowsOrderThreeAndEnablesStart
   Form().BitBtn_Start.OnClick = [&start_clicks, start = Form().BitBtn_Start.OnClick](
                                     ui::TControl* sender) {
     ++start_clicks;
-    start(sender);
+    if (start) start(sender);
   };
   GtkWidget* start_button = NamedWidget("BitBtn_Start");
   ASSERT_FALSE(gtk_widget_is_sensitive(start_button));
