@@ -1,6 +1,6 @@
 #pragma once
-// Every value of one filter design: option codes, orders, the specification and what is
-// derived from it, the synthesis arrays and the active solver's working set.
+// Every value of one filter design: option codes, orders, the tolerance values and what is
+// derived from them, the synthesis arrays and the active solver's working set.
 // The window's handlers write it, the synthesis and drawing routines read it.
 
 #include <array>
@@ -28,7 +28,7 @@ struct DesignState {
   std::int32_t Max_Stupen = 0;  // highest order allowed: 9 passive, 6 active
   std::int32_t Pocet_OZ = 0;    // number of op-amp stages, 1..3
 
-  // Specification (see the check for the three stages of Bmax and Bmin) and derived values.
+  // Tolerance values (see the check for the three stages of Bmax and Bmin) and derived values.
   double Bmax = 0;
   double Bmin = 0;
   double Bmax_Zadane = 0;  // B max in dB exactly as read by the last check (negative)

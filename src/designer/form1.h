@@ -65,7 +65,7 @@ class TForm1 : public ui::TForm {
   TEdit& Edit_Hodn3 = Component<TEdit>("Edit_Hodn3");
   TLabel& Label_Co3 = Component<TLabel>("Label_Co3");
 
-  // Specification fields.
+  // Value fields: attenuations, band edges, resistances.
   TLabel& Label_bmax = Component<TLabel>("Label_bmax");
   TEdit& Edit_bmax = Component<TEdit>("Edit_bmax");
   TLabel& Label_dBmax = Component<TLabel>("Label_dBmax");

@@ -1,5 +1,5 @@
 #pragma once
-// What the number fields share: the re-read of the six specification texts that label the
+// What the number fields share: the re-read of the six tolerance texts that label the
 // tolerance scheme.
 
 namespace tombax::designer {

@@ -6,7 +6,7 @@
 
 namespace tombax::designer {
 
-// All design data of the running program (option codes, specification, synthesis results).
+// All design data of the running program (option codes, tolerance values, synthesis results).
 extern DesignState Design;
 
 // Registers the window layout under "TForm1" / "FORMDATA" and sets the initial design state.

@@ -9,50 +9,50 @@ namespace tombax::designer {
 namespace {
 
 using ui::ControlClass;
-using ui::ControlSpec;
-using ui::FontSpec;
+using ui::ControlLayout;
+using ui::FontLayout;
 using ui::TColor;
 
-const FontSpec kBold13{"Sans", 13, true, ui::clBlack};
-const FontSpec kBold12{"Sans", 12, true, ui::clBlack};
-const FontSpec kButton12{"Sans", 12, false, ui::clBlack};
-const FontSpec kButton12White{"Sans", 12, false, ui::clWhite};
+const FontLayout kBold13{"Sans", 13, true, ui::clBlack};
+const FontLayout kBold12{"Sans", 12, true, ui::clBlack};
+const FontLayout kButton12{"Sans", 12, false, ui::clBlack};
+const FontLayout kButton12White{"Sans", 12, false, ui::clWhite};
 
 // One control row, completed by the chained setters of its initial state and bindings.
 struct Row {
-  ControlSpec spec;
+  ControlLayout entry;
 
-  Row& Tab(int order) { spec.tab_order = order; return *this; }
-  Row& Checked() { spec.checked = true; return *this; }
-  Row& Disabled() { spec.enabled = false; return *this; }
-  Row& Hidden() { spec.visible = false; return *this; }
-  Row& ReadOnly() { spec.read_only = true; return *this; }
-  Row& RightToLeft() { spec.right_to_left = true; return *this; }
-  Row& Color(TColor color) { spec.color = color; return *this; }
-  Row& Font(const FontSpec& font) { spec.font = font; return *this; }
+  Row& Tab(int order) { entry.tab_order = order; return *this; }
+  Row& Checked() { entry.checked = true; return *this; }
+  Row& Disabled() { entry.enabled = false; return *this; }
+  Row& Hidden() { entry.visible = false; return *this; }
+  Row& ReadOnly() { entry.read_only = true; return *this; }
+  Row& RightToLeft() { entry.right_to_left = true; return *this; }
+  Row& Color(TColor color) { entry.color = color; return *this; }
+  Row& Font(const FontLayout& font) { entry.font = font; return *this; }
   Row& Range(int min_value, int max_value, int value) {
-    spec.min_value = min_value;
-    spec.max_value = max_value;
-    spec.value = value;
+    entry.min_value = min_value;
+    entry.max_value = max_value;
+    entry.value = value;
     return *this;
   }
-  Row& Lines(std::vector<std::string> lines) { spec.lines = std::move(lines); return *this; }
-  Row& OnChange(const char* handler) { spec.on_change = handler; return *this; }
-  Row& OnClick(const char* handler) { spec.on_click = handler; return *this; }
-  Row& OnKeyPress(const char* handler) { spec.on_key_press = handler; return *this; }
+  Row& Lines(std::vector<std::string> lines) { entry.lines = std::move(lines); return *this; }
+  Row& OnChange(const char* handler) { entry.on_change = handler; return *this; }
+  Row& OnClick(const char* handler) { entry.on_click = handler; return *this; }
+  Row& OnKeyPress(const char* handler) { entry.on_key_press = handler; return *this; }
 };
 
 Row Place(ControlClass cls, const char* name, const char* parent, int left, int top, int width,
           int height, const char* caption = "") {
   Row row;
-  row.spec.name = name;
-  row.spec.cls = cls;
-  row.spec.parent = parent;
-  row.spec.left = left;
-  row.spec.top = top;
-  row.spec.width = width;
-  row.spec.height = height;
-  row.spec.caption = caption;
+  row.entry.name = name;
+  row.entry.cls = cls;
+  row.entry.parent = parent;
+  row.entry.left = left;
+  row.entry.top = top;
+  row.entry.width = width;
+  row.entry.height = height;
+  row.entry.caption = caption;
   return row;
 }
 
@@ -121,7 +121,7 @@ std::vector<Row> ActiveGroup() {
   };
 }
 
-std::vector<Row> SpecificationFields() {
+std::vector<Row> ValueFields() {
   return {
       Place(Label, "Label_bmax", kWindow, 8, 368, 37, 14, "B max :"),
       Place(Edit, "Edit_bmax", kWindow, 62, 368, 48, 21, "-1.0").OnKeyPress("Precti_Hodnotu").Tab(5),
@@ -166,8 +166,8 @@ std::vector<Row> ButtonsOrderMemoPicture() {
 
 }  // namespace
 
-ui::FormSpec MainWindowLayout() {
-  ui::FormSpec form;
+ui::FormLayout MainWindowLayout() {
+  ui::FormLayout form;
   form.caption = "Form1";
   form.left = 312;
   form.top = 79;
@@ -176,8 +176,8 @@ ui::FormSpec MainWindowLayout() {
   form.color = ui::clCream;
   form.active_control = "Panel_Typ";
   form.on_create = "Aktivace";
-  for (const auto& group : {OptionPanels(), ActiveGroup(), SpecificationFields(), ButtonsOrderMemoPicture()}) {
-    for (const Row& row : group) form.controls.push_back(row.spec);
+  for (const auto& group : {OptionPanels(), ActiveGroup(), ValueFields(), ButtonsOrderMemoPicture()}) {
+    for (const Row& row : group) form.controls.push_back(row.entry);
   }
   return form;
 }

@@ -6,6 +6,6 @@
 
 namespace tombax::designer {
 
-ui::FormSpec MainWindowLayout();
+ui::FormLayout MainWindowLayout();
 
 }  // namespace tombax::designer

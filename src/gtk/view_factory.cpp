@@ -45,8 +45,8 @@ std::unique_ptr<ControlView> ViewFactory::Make(ui::TControl& control) {
 }
 
 bool ViewFactory::RightToLeft(const ui::TControl& control) const {
-  for (const ui::ControlSpec& spec : layout_.controls) {
-    if (spec.name == control.Name()) return spec.right_to_left;
+  for (const ui::ControlLayout& entry : layout_.controls) {
+    if (entry.name == control.Name()) return entry.right_to_left;
   }
   return false;
 }

@@ -12,7 +12,7 @@ namespace tombax::gtk {
 class ViewFactory {
  public:
   // layout: the form's layout, which holds what the model does not (right-to-left reading).
-  ViewFactory(ViewHost& host, const ui::FormSpec& layout) : host_(host), layout_(layout) {}
+  ViewFactory(ViewHost& host, const ui::FormLayout& layout) : host_(host), layout_(layout) {}
   // The view of one control inside a form; throws std::logic_error for a form.
   std::unique_ptr<ControlView> Make(ui::TControl& control);
 
@@ -20,7 +20,7 @@ class ViewFactory {
   bool RightToLeft(const ui::TControl& control) const;
 
   ViewHost& host_;
-  const ui::FormSpec& layout_;
+  const ui::FormLayout& layout_;
   std::map<const ui::TControl*, GtkWidget*> radio_groups_;  // parent -> a button of its group
 };
 

@@ -16,36 +16,36 @@ std::string FormName(const std::string& class_name) {
   return class_name;
 }
 
-std::unique_ptr<TControl> CreateControl(const ControlSpec& spec) {
-  switch (spec.cls) {
-    case ControlClass::Panel: return std::make_unique<TPanel>(spec.name);
-    case ControlClass::Label: return std::make_unique<TLabel>(spec.name);
-    case ControlClass::Edit: return std::make_unique<TEdit>(spec.name);
-    case ControlClass::RadioButton: return std::make_unique<TRadioButton>(spec.name);
-    case ControlClass::SpinEdit: return std::make_unique<TSpinEdit>(spec.name);
-    case ControlClass::BitBtn: return std::make_unique<TBitBtn>(spec.name);
-    case ControlClass::Memo: return std::make_unique<TMemo>(spec.name);
-    case ControlClass::Image: return std::make_unique<TImage>(spec.name);
+std::unique_ptr<TControl> CreateControl(const ControlLayout& entry) {
+  switch (entry.cls) {
+    case ControlClass::Panel: return std::make_unique<TPanel>(entry.name);
+    case ControlClass::Label: return std::make_unique<TLabel>(entry.name);
+    case ControlClass::Edit: return std::make_unique<TEdit>(entry.name);
+    case ControlClass::RadioButton: return std::make_unique<TRadioButton>(entry.name);
+    case ControlClass::SpinEdit: return std::make_unique<TSpinEdit>(entry.name);
+    case ControlClass::BitBtn: return std::make_unique<TBitBtn>(entry.name);
+    case ControlClass::Memo: return std::make_unique<TMemo>(entry.name);
+    case ControlClass::Image: return std::make_unique<TImage>(entry.name);
     case ControlClass::Form: break;
   }
-  throw std::logic_error("layout control " + spec.name + " cannot be a form");
+  throw std::logic_error("layout control " + entry.name + " cannot be a form");
 }
 
 // The state of one control that only its own class has.
-void LoadClassState(TControl& control, const ControlSpec& spec) {
-  switch (spec.cls) {
+void LoadClassState(TControl& control, const ControlLayout& entry) {
+  switch (entry.cls) {
     case ControlClass::Edit:
-      static_cast<TEdit&>(control).SetReadOnly(spec.read_only);
+      static_cast<TEdit&>(control).SetReadOnly(entry.read_only);
       break;
     case ControlClass::RadioButton:
-      static_cast<TRadioButton&>(control).LoadChecked(spec.checked);
+      static_cast<TRadioButton&>(control).LoadChecked(entry.checked);
       break;
     case ControlClass::SpinEdit:
-      static_cast<TSpinEdit&>(control).LoadRange(spec.min_value, spec.max_value, spec.value);
+      static_cast<TSpinEdit&>(control).LoadRange(entry.min_value, entry.max_value, entry.value);
       break;
     case ControlClass::Memo: {
       TStrings& lines = static_cast<TMemo&>(control).Lines();
-      for (const std::string& line : spec.lines) lines.Put(lines.Count(), line);
+      for (const std::string& line : entry.lines) lines.Put(lines.Count(), line);
       break;
     }
     default:
@@ -53,9 +53,9 @@ void LoadClassState(TControl& control, const ControlSpec& spec) {
   }
 }
 
-[[noreturn]] void FailBinding(const ControlSpec& spec, const std::string& what,
+[[noreturn]] void FailBinding(const ControlLayout& entry, const std::string& what,
                               const std::string& handler) {
-  throw std::logic_error("layout binds the " + what + " event of " + spec.name +
+  throw std::logic_error("layout binds the " + what + " event of " + entry.name +
                          " to unknown handler " + handler);
 }
 
@@ -67,22 +67,22 @@ TForm::TForm(const std::string& class_name)
   SetBounds(layout_.left, layout_.top, layout_.width, layout_.height);
   SetCaption(layout_.caption);
   SetColor(layout_.color);
-  for (const ControlSpec& spec : layout_.controls) {
+  for (const ControlLayout& entry : layout_.controls) {
     for (const auto& existing : controls_) {
-      if (existing->Name() == spec.name) {
-        throw std::logic_error("layout names control " + spec.name + " twice");
+      if (existing->Name() == entry.name) {
+        throw std::logic_error("layout names control " + entry.name + " twice");
       }
     }
-    std::unique_ptr<TControl> control = CreateControl(spec);
-    control->SetParent(spec.parent.empty() ? this : &FindComponent(spec.parent));
-    control->SetBounds(spec.left, spec.top, spec.width, spec.height);
-    control->SetCaption(spec.caption);
-    control->SetColor(spec.color);
-    control->Font().Set(spec.font.name, spec.font.height, spec.font.bold, spec.font.color);
-    control->SetEnabled(spec.enabled);
-    control->SetVisible(spec.visible);
-    control->SetTabOrder(spec.tab_order);
-    LoadClassState(*control, spec);
+    std::unique_ptr<TControl> control = CreateControl(entry);
+    control->SetParent(entry.parent.empty() ? this : &FindComponent(entry.parent));
+    control->SetBounds(entry.left, entry.top, entry.width, entry.height);
+    control->SetCaption(entry.caption);
+    control->SetColor(entry.color);
+    control->Font().Set(entry.font.name, entry.font.height, entry.font.bold, entry.font.color);
+    control->SetEnabled(entry.enabled);
+    control->SetVisible(entry.visible);
+    control->SetTabOrder(entry.tab_order);
+    LoadClassState(*control, entry);
     controls_.push_back(std::move(control));
   }
 }
@@ -95,30 +95,30 @@ TControl& TForm::FindComponent(const std::string& name) const {
 }
 
 void TForm::BindEventsAndCreate() {
-  for (const ControlSpec& spec : layout_.controls) {
-    TControl& control = FindComponent(spec.name);
-    if (!spec.on_change.empty()) {
-      TNotifyEvent handler = NotifyMethod(spec.on_change);
-      if (!handler) FailBinding(spec, "change", spec.on_change);
+  for (const ControlLayout& entry : layout_.controls) {
+    TControl& control = FindComponent(entry.name);
+    if (!entry.on_change.empty()) {
+      TNotifyEvent handler = NotifyMethod(entry.on_change);
+      if (!handler) FailBinding(entry, "change", entry.on_change);
       if (auto* radio = dynamic_cast<TRadioButton*>(&control)) {
         radio->OnChange = handler;
       } else if (auto* spin = dynamic_cast<TSpinEdit*>(&control)) {
         spin->OnChange = handler;
       } else {
-        throw std::logic_error("control " + spec.name + " has no change event");
+        throw std::logic_error("control " + entry.name + " has no change event");
       }
     }
-    if (!spec.on_click.empty()) {
+    if (!entry.on_click.empty()) {
       auto* button = dynamic_cast<TBitBtn*>(&control);
-      if (button == nullptr) throw std::logic_error("control " + spec.name + " has no click event");
-      button->OnClick = NotifyMethod(spec.on_click);
-      if (!button->OnClick) FailBinding(spec, "click", spec.on_click);
+      if (button == nullptr) throw std::logic_error("control " + entry.name + " has no click event");
+      button->OnClick = NotifyMethod(entry.on_click);
+      if (!button->OnClick) FailBinding(entry, "click", entry.on_click);
     }
-    if (!spec.on_key_press.empty()) {
+    if (!entry.on_key_press.empty()) {
       auto* edit = dynamic_cast<TEdit*>(&control);
-      if (edit == nullptr) throw std::logic_error("control " + spec.name + " has no key-press event");
-      edit->OnKeyPress = KeyPressMethod(spec.on_key_press);
-      if (!edit->OnKeyPress) FailBinding(spec, "key-press", spec.on_key_press);
+      if (edit == nullptr) throw std::logic_error("control " + entry.name + " has no key-press event");
+      edit->OnKeyPress = KeyPressMethod(entry.on_key_press);
+      if (!edit->OnKeyPress) FailBinding(entry, "key-press", entry.on_key_press);
     }
   }
   if (layout_.on_create.empty()) return;

@@ -20,7 +20,7 @@ class TForm : public TControl {
   // initial state. No event is bound yet, so building raises none.
   explicit TForm(const std::string& class_name);
 
-  const FormSpec& Layout() const { return layout_; }
+  const FormLayout& Layout() const { return layout_; }
   const std::vector<std::unique_ptr<TControl>>& Controls() const { return controls_; }
   // The control of that name; throws std::out_of_range when there is none.
   TControl& FindComponent(const std::string& name) const;
@@ -44,7 +44,7 @@ class TForm : public TControl {
   virtual TKeyPressEvent KeyPressMethod(const std::string& name) = 0;
 
  private:
-  const FormSpec& layout_;
+  const FormLayout& layout_;
   std::vector<std::unique_ptr<TControl>> controls_;
   bool closed_ = false;
 };

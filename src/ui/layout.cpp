@@ -13,18 +13,18 @@ using LayoutKey = std::pair<std::string, std::string>;
 
 // Built on first use, so that layouts registered during static initialisation of other
 // units find it ready.
-std::map<LayoutKey, FormSpec>& Registry() {
-  static std::map<LayoutKey, FormSpec> registry;
+std::map<LayoutKey, FormLayout>& Registry() {
+  static std::map<LayoutKey, FormLayout> registry;
   return registry;
 }
 
 }  // namespace
 
-void RegisterLayout(const std::string& name, const std::string& type, FormSpec layout) {
+void RegisterLayout(const std::string& name, const std::string& type, FormLayout layout) {
   Registry()[LayoutKey{name, type}] = std::move(layout);
 }
 
-const FormSpec& FindLayout(const std::string& name, const std::string& type) {
+const FormLayout& FindLayout(const std::string& name, const std::string& type) {
   const auto found = Registry().find(LayoutKey{name, type});
   if (found == Registry().end()) {
     throw std::out_of_range("no window layout registered as " + name + " / " + type);

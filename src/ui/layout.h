@@ -11,14 +11,14 @@
 
 namespace tombax::ui {
 
-struct FontSpec {
+struct FontLayout {
   std::string name;  // empty: the default font
   int height = 0;    // character height in pixels; 0: the default size
   bool bold = false;
   TColor color = clBlack;
 };
 
-struct ControlSpec {
+struct ControlLayout {
   std::string name;
   ControlClass cls = ControlClass::Label;
   std::string parent;  // empty: the window
@@ -34,7 +34,7 @@ struct ControlSpec {
   bool read_only = false;
   bool right_to_left = false;
   TColor color = clDefault;
-  FontSpec font;
+  FontLayout font;
   int min_value = 0;  // spin edit
   int max_value = 0;
   int value = 0;
@@ -44,7 +44,7 @@ struct ControlSpec {
   std::string on_key_press;
 };
 
-struct FormSpec {
+struct FormLayout {
   std::string caption;
   int left = 0;
   int top = 0;
@@ -53,12 +53,12 @@ struct FormSpec {
   TColor color = clDefault;
   std::string active_control;  // control with the initial keyboard focus
   std::string on_create;       // handler name of the creation event
-  std::vector<ControlSpec> controls;
+  std::vector<ControlLayout> controls;
 };
 
 // Registers a layout under a name and a type ("TForm1", "FORMDATA").
-void RegisterLayout(const std::string& name, const std::string& type, FormSpec layout);
+void RegisterLayout(const std::string& name, const std::string& type, FormLayout layout);
 // The layout registered under name and type; throws std::out_of_range when there is none.
-const FormSpec& FindLayout(const std::string& name, const std::string& type);
+const FormLayout& FindLayout(const std::string& name, const std::string& type);
 
 }  // namespace tombax::ui

@@ -13,24 +13,24 @@ namespace {
 constexpr const char* kClassName = "TTestForm";
 constexpr auto kMapTimeout = std::chrono::seconds(5);
 
-ui::ControlSpec Row(ui::ControlClass cls, const char* name, const char* parent, int left, int top,
+ui::ControlLayout Row(ui::ControlClass cls, const char* name, const char* parent, int left, int top,
                     int width, int height, const char* caption, int tab_order) {
-  ui::ControlSpec spec;
-  spec.cls = cls;
-  spec.name = name;
-  spec.parent = parent;
-  spec.left = left;
-  spec.top = top;
-  spec.width = width;
-  spec.height = height;
-  spec.caption = caption;
-  spec.tab_order = tab_order;
-  return spec;
+  ui::ControlLayout entry;
+  entry.cls = cls;
+  entry.name = name;
+  entry.parent = parent;
+  entry.left = left;
+  entry.top = top;
+  entry.width = width;
+  entry.height = height;
+  entry.caption = caption;
+  entry.tab_order = tab_order;
+  return entry;
 }
 
-ui::FormSpec TestLayout() {
+ui::FormLayout TestLayout() {
   using ui::ControlClass;
-  ui::FormSpec form;
+  ui::FormLayout form;
   form.caption = "Backend test";
   form.left = 20;
   form.top = 30;

@@ -12,17 +12,17 @@
 namespace tombax::ui {
 namespace {
 
-ControlSpec Spec(const std::string& name, ControlClass cls, const std::string& parent = "") {
-  ControlSpec spec;
-  spec.name = name;
-  spec.cls = cls;
-  spec.parent = parent;
-  return spec;
+ControlLayout Entry(const std::string& name, ControlClass cls, const std::string& parent = "") {
+  ControlLayout entry;
+  entry.name = name;
+  entry.cls = cls;
+  entry.parent = parent;
+  return entry;
 }
 
 // A small window: a panel with two radio buttons, a spin edit, an edit, a button and a memo.
-FormSpec SampleLayout() {
-  FormSpec form;
+FormLayout SampleLayout() {
+  FormLayout form;
   form.caption = "Form1";
   form.left = 312;
   form.top = 79;
@@ -30,35 +30,35 @@ FormSpec SampleLayout() {
   form.height = 494;
   form.color = clCream;
   form.on_create = "Created";
-  form.controls.push_back(Spec("Panel_Typ", ControlClass::Panel));
-  ControlSpec pas = Spec("RadioButton_Pas", ControlClass::RadioButton, "Panel_Typ");
+  form.controls.push_back(Entry("Panel_Typ", ControlClass::Panel));
+  ControlLayout pas = Entry("RadioButton_Pas", ControlClass::RadioButton, "Panel_Typ");
   pas.checked = true;
   pas.on_change = "Changed";
-  ControlSpec akt = Spec("RadioButton_Akt", ControlClass::RadioButton, "Panel_Typ");
+  ControlLayout akt = Entry("RadioButton_Akt", ControlClass::RadioButton, "Panel_Typ");
   akt.on_change = "Changed";
   akt.left = 11;
   akt.top = 45;
   akt.width = 49;
   akt.height = 17;
   akt.caption = "&active";
-  ControlSpec spin = Spec("SpinEdit_Stupen", ControlClass::SpinEdit);
+  ControlLayout spin = Entry("SpinEdit_Stupen", ControlClass::SpinEdit);
   spin.min_value = 2;
   spin.max_value = 9;
   spin.value = 2;
   spin.on_change = "Changed";
-  ControlSpec edit = Spec("Edit_Rzat", ControlClass::Edit);
+  ControlLayout edit = Entry("Edit_Rzat", ControlClass::Edit);
   edit.caption = "50";
   edit.read_only = true;
   edit.enabled = false;
   edit.on_key_press = "Swallow";
-  ControlSpec button = Spec("BitBtn_Konec", ControlClass::BitBtn);
+  ControlLayout button = Entry("BitBtn_Konec", ControlClass::BitBtn);
   button.color = clRed;
   button.font = {"Sans", 12, false, clWhite};
   button.on_click = "Clicked";
-  ControlSpec memo = Spec("Memo1", ControlClass::Memo);
+  ControlLayout memo = Entry("Memo1", ControlClass::Memo);
   memo.visible = false;
   memo.lines = {"  "};
-  for (const ControlSpec& spec : {pas, akt, spin, edit, button, memo}) form.controls.push_back(spec);
+  for (const ControlLayout& entry : {pas, akt, spin, edit, button, memo}) form.controls.push_back(entry);
   return form;
 }
 
@@ -145,20 +145,20 @@ TEST_F(FormFromLayout, CloseMarksTheFormClosedAndTellsTheLoop) {
 
 struct BrokenCase {
   const char* name;
-  void (*breakit)(FormSpec&);
+  void (*breakit)(FormLayout&);
 };
 
 TEST_F(FormFromLayout, BrokenBindingsFailWhenBound) {
   const std::vector<BrokenCase> cases = {
-      {"unknown change handler", [](FormSpec& f) { f.controls[1].on_change = "nastav"; }},
-      {"unknown click handler", [](FormSpec& f) { f.controls[5].on_click = "Konec"; }},
-      {"unknown key handler", [](FormSpec& f) { f.controls[4].on_key_press = "Precti"; }},
-      {"unknown creation handler", [](FormSpec& f) { f.on_create = "Aktivace"; }},
-      {"click bound to a panel", [](FormSpec& f) { f.controls[0].on_click = "Clicked"; }},
+      {"unknown change handler", [](FormLayout& f) { f.controls[1].on_change = "nastav"; }},
+      {"unknown click handler", [](FormLayout& f) { f.controls[5].on_click = "Konec"; }},
+      {"unknown key handler", [](FormLayout& f) { f.controls[4].on_key_press = "Precti"; }},
+      {"unknown creation handler", [](FormLayout& f) { f.on_create = "Aktivace"; }},
+      {"click bound to a panel", [](FormLayout& f) { f.controls[0].on_click = "Clicked"; }},
   };
   for (const BrokenCase& c : cases) {
     SCOPED_TRACE(c.name);
-    FormSpec layout = SampleLayout();
+    FormLayout layout = SampleLayout();
     c.breakit(layout);
     RegisterLayout("TBrokenForm", "FORMDATA", layout);
     TestForm form("TBrokenForm", log);
@@ -168,12 +168,12 @@ TEST_F(FormFromLayout, BrokenBindingsFailWhenBound) {
 }
 
 TEST_F(FormFromLayout, BrokenLayoutsFailWhenBuilt) {
-  FormSpec twice = SampleLayout();
-  twice.controls.push_back(Spec("Memo1", ControlClass::Memo));
+  FormLayout twice = SampleLayout();
+  twice.controls.push_back(Entry("Memo1", ControlClass::Memo));
   RegisterLayout("TTwiceForm", "FORMDATA", twice);
   EXPECT_THROW(TestForm("TTwiceForm", log), std::logic_error);
-  FormSpec orphan = SampleLayout();
-  orphan.controls.push_back(Spec("Label_Typ", ControlClass::Label, "Panel_Missing"));
+  FormLayout orphan = SampleLayout();
+  orphan.controls.push_back(Entry("Label_Typ", ControlClass::Label, "Panel_Missing"));
   RegisterLayout("TOrphanForm", "FORMDATA", orphan);
   EXPECT_THROW(TestForm("TOrphanForm", log), std::out_of_range);
   EXPECT_THROW(TestForm("TUnregisteredForm", log), std::out_of_range);

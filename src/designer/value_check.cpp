@@ -1,4 +1,4 @@
-// Check: bring the window into the state of the options, read and test the seven specification
+// Check: bring the window into the state of the options, read and test the seven value
 // fields, list every failed test in the memo and, when all passed, convert the values, compute the
 // minimum order and enable START.
 

@@ -14,7 +14,7 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-class SpecificationCheckTest : public FormTest {
+class ValueCheckTest : public FormTest {
  protected:
   void Fill(const std::string& bmax, const std::string& bmin, const std::string& f1,
             const std::string& f2) {
@@ -26,7 +26,7 @@ class SpecificationCheckTest : public FormTest {
   bool Marked(const TEdit& field) const { return field.Color() == kErrorMark; }
 };
 
-TEST_F(SpecificationCheckTest, InitialSpecificationGivesOrderThreeAndEnablesStart) {
+TEST_F(ValueCheckTest, InitialValuesGiveOrderThreeAndEnablesStart) {
   Check();
   EXPECT_TRUE(form().BitBtn_Start.Enabled());
   EXPECT_FALSE(form().Memo1.Visible());
@@ -46,7 +46,7 @@ TEST_F(SpecificationCheckTest, InitialSpecificationGivesOrderThreeAndEnablesStar
   EXPECT_NEAR(Design.Bmax, 1.2589254117941673, 1e-12);  // 10^0.1
 }
 
-TEST_F(SpecificationCheckTest, FailedTestsStandOnePerLineInTestOrder) {
+TEST_F(ValueCheckTest, FailedTestsStandOnePerLineInTestOrder) {
   Fill("0", "0", "abc", "-1");
   Put(form().Edit_Rzdr, "20000");
   Check();
@@ -63,7 +63,7 @@ TEST_F(SpecificationCheckTest, FailedTestsStandOnePerLineInTestOrder) {
   EXPECT_EQ(form().Label_Stupen.Caption(), "Order:");
 }
 
-TEST_F(SpecificationCheckTest, AttenuationLimits) {
+TEST_F(ValueCheckTest, AttenuationLimits) {
   struct Case {
     const char* bmax;
     const char* bmin;
@@ -83,7 +83,7 @@ TEST_F(SpecificationCheckTest, AttenuationLimits) {
   }
 }
 
-TEST_F(SpecificationCheckTest, MarksStayUntilTheNextCheck) {
+TEST_F(ValueCheckTest, MarksStayUntilTheNextCheck) {
   Fill("0", "-20", "1", "2");
   Check();
   ASSERT_TRUE(Marked(form().Edit_bmax));
@@ -95,14 +95,14 @@ TEST_F(SpecificationCheckTest, MarksStayUntilTheNextCheck) {
   EXPECT_FALSE(form().Memo1.Visible());
 }
 
-TEST_F(SpecificationCheckTest, UnitFollowsTheF1Message) {
+TEST_F(ValueCheckTest, UnitFollowsTheF1Message) {
   form().RadioButton_MHz.SetChecked(true);
   Fill("-1", "-20", "0", "2");
   Check();
   EXPECT_EQ(MemoLines(), Lines{" f1 <= 0MHz"});
 }
 
-TEST_F(SpecificationCheckTest, ActiveKHzHasAnUpperLimitJudgedOnTheTwoDecimalText) {
+TEST_F(ValueCheckTest, ActiveKHzHasAnUpperLimitJudgedOnTheTwoDecimalText) {
   form().RadioButton_Akt.SetChecked(true);
   Fill("-1", "-20", "100.004", "100.5");
   Check();
@@ -121,7 +121,7 @@ TEST_F(SpecificationCheckTest, ActiveKHzHasAnUpperLimitJudgedOnTheTwoDecimalText
   EXPECT_TRUE(MemoLines().empty());
 }
 
-TEST_F(SpecificationCheckTest, F3IsKeptAsTypedWhileF1IsKeptWithTwoDecimals) {
+TEST_F(ValueCheckTest, F3IsKeptAsTypedWhileF1IsKeptWithTwoDecimals) {
   form().RadioButton_PP.SetChecked(true);
   Fill("-1", "-20", "1.004", "2");
   Put(form().Edit_f3, "3.456");
@@ -133,7 +133,7 @@ TEST_F(SpecificationCheckTest, F3IsKeptAsTypedWhileF1IsKeptWithTwoDecimals) {
   EXPECT_DOUBLE_EQ(Design.F2, 2000.0);
 }
 
-TEST_F(SpecificationCheckTest, BandEdgesAreCheckedOnlyForBandFilters) {
+TEST_F(ValueCheckTest, BandEdgesAreCheckedOnlyForBandFilters) {
   Put(form().Edit_f3, "1");
   Check();
   EXPECT_TRUE(MemoLines().empty());
@@ -147,7 +147,7 @@ TEST_F(SpecificationCheckTest, BandEdgesAreCheckedOnlyForBandFilters) {
   EXPECT_TRUE(Marked(form().Edit_f2));
 }
 
-TEST_F(SpecificationCheckTest, SourceResistanceLimits) {
+TEST_F(ValueCheckTest, SourceResistanceLimits) {
   for (const char* ok : {"5", "10000"}) {
     Put(form().Edit_Rzdr, ok);
     Check();
@@ -158,7 +158,7 @@ TEST_F(SpecificationCheckTest, SourceResistanceLimits) {
   EXPECT_EQ(MemoLines(), Lines{" Source R < 5\xCE\xA9"});
 }
 
-TEST_F(SpecificationCheckTest, ActiveCheckNeverReportsTheSourceResistance) {
+TEST_F(ValueCheckTest, ActiveCheckNeverReportsTheSourceResistance) {
   form().RadioButton_Akt.SetChecked(true);
   Check();
   EXPECT_TRUE(MemoLines().empty());
@@ -167,7 +167,7 @@ TEST_F(SpecificationCheckTest, ActiveCheckNeverReportsTheSourceResistance) {
   EXPECT_EQ(form().Width(), 632);
 }
 
-TEST_F(SpecificationCheckTest, MinimumOrderAboveTheHighestShowsItInRed) {
+TEST_F(ValueCheckTest, MinimumOrderAboveTheHighestShowsItInRed) {
   form().RadioButton_But.SetChecked(true);
   Fill("-1", "-66", "1", "2");
   Check();
@@ -179,7 +179,7 @@ TEST_F(SpecificationCheckTest, MinimumOrderAboveTheHighestShowsItInRed) {
   EXPECT_TRUE(form().BitBtn_Start.Enabled());
 }
 
-TEST_F(SpecificationCheckTest, ActiveCheckEnablesTheUniformFieldsTheOrderNeeds) {
+TEST_F(ValueCheckTest, ActiveCheckEnablesTheUniformFieldsTheOrderNeeds) {
   form().RadioButton_Akt.SetChecked(true);
   form().RadioButton_But.SetChecked(true);
   Check();  // Butterworth minimum order 5
@@ -188,7 +188,7 @@ TEST_F(SpecificationCheckTest, ActiveCheckEnablesTheUniformFieldsTheOrderNeeds) 
   EXPECT_FALSE(form().Edit_Hodn3.Enabled());
 }
 
-TEST_F(SpecificationCheckTest, RepeatedCleanCheckConvertsOnlyOnce) {
+TEST_F(ValueCheckTest, RepeatedCleanCheckConvertsOnlyOnce) {
   Check();
   const double bmax = Design.Bmax;
   const double f1 = Design.F1;
@@ -199,7 +199,7 @@ TEST_F(SpecificationCheckTest, RepeatedCleanCheckConvertsOnlyOnce) {
 
 // Band edges that only the two-decimal rounding brings to 0 or onto f1 would leave the design
 // without a finite edge frequency: they are reported like edges typed so.
-TEST_F(SpecificationCheckTest, RoundedBandEdgesAreJudgedToo) {
+TEST_F(ValueCheckTest, RoundedBandEdgesAreJudgedToo) {
   Fill("-1", "-20", "0.004", "2");
   Check();
   EXPECT_EQ(MemoLines(), Lines{" f1 <= 0kHz"});
@@ -212,7 +212,7 @@ TEST_F(SpecificationCheckTest, RoundedBandEdgesAreJudgedToo) {
 }
 
 // A B max whose power ratio is exactly 1 makes the order estimate infinite: START stays off.
-TEST_F(SpecificationCheckTest, OrderThatCannotBeEstimatedKeepsStartDisabled) {
+TEST_F(ValueCheckTest, OrderThatCannotBeEstimatedKeepsStartDisabled) {
   Fill("-0.0000000000000000001", "-20", "1", "2");
   Check();
   EXPECT_EQ(MemoLines(), Lines{" Order out of range"});
