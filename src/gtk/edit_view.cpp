@@ -65,14 +65,8 @@ void EditView::ShowOwn(ui::Property what) {
     case ui::Property::ReadOnly:
       gtk_editable_set_editable(GTK_EDITABLE(Inner()), !edit_.ReadOnly());
       break;
-    case ui::Property::Color:
-      PaintTextBase(Inner(), edit_.Color());
-      break;
-    case ui::Property::Font:
-      ApplyFont(Inner(), edit_.Font());
-      PaintFieldText(Inner(), edit_.Font().Color());
-      break;
     default:
+      ShowTextFieldLook(Inner(), edit_, what);
       break;
   }
 }

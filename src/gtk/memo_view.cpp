@@ -56,14 +56,8 @@ void MemoView::ShowOwn(ui::Property what) {
                                static_cast<gint>(text.size()));
       break;
     }
-    case ui::Property::Color:
-      PaintTextBase(Inner(), memo_.Color());
-      break;
-    case ui::Property::Font:
-      ApplyFont(Inner(), memo_.Font());
-      PaintFieldText(Inner(), memo_.Font().Color());
-      break;
     default:
+      ShowTextFieldLook(Inner(), memo_, what);
       break;
   }
 }

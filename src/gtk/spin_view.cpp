@@ -49,14 +49,8 @@ void SpinView::ShowOwn(ui::Property what) {
                                 std::max(spin_.MinValue(), spin_.MaxValue()));
       gtk_spin_button_set_value(button, spin_.Value());
       break;
-    case ui::Property::Color:
-      PaintTextBase(Inner(), spin_.Color());
-      break;
-    case ui::Property::Font:
-      ApplyFont(Inner(), spin_.Font());
-      PaintFieldText(Inner(), spin_.Font().Color());
-      break;
     default:
+      ShowTextFieldLook(Inner(), spin_, what);
       break;
   }
 }

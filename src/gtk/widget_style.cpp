@@ -76,4 +76,18 @@ void PaintFieldText(GtkWidget* widget, ui::TColor color) {
   Modify(gtk_widget_modify_text, widget, color, {GTK_STATE_NORMAL});
 }
 
+void ShowTextFieldLook(GtkWidget* field, const ui::TControl& control, ui::Property what) {
+  switch (what) {
+    case ui::Property::Color:
+      PaintTextBase(field, control.Color());
+      break;
+    case ui::Property::Font:
+      ApplyFont(field, control.Font());
+      PaintFieldText(field, control.Font().Color());
+      break;
+    default:
+      break;
+  }
+}
+
 }  // namespace tombax::gtk

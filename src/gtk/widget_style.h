@@ -26,6 +26,8 @@ void ApplyFont(GtkWidget* widget, const ui::TFont& font);
 void PaintLabelText(GtkWidget* label, ui::TColor color);
 // Colour of the text typed in a text field.
 void PaintFieldText(GtkWidget* widget, ui::TColor color);
+// Shows a text field's background colour or font when `what` is one of them; nothing otherwise.
+void ShowTextFieldLook(GtkWidget* field, const ui::TControl& control, ui::Property what);
 
 // Height of the default font: 11 pixels (8 points on a 96 dpi screen) fits the layout's
 // 14-pixel labels, 17-pixel radio buttons and 21-pixel edit fields.
