@@ -87,7 +87,12 @@ std::optional<std::int32_t> Vypocet_Stupne(DesignState& s, char Aprox, char Druh
   if (Aprox == 'B') {
     x = (std::log(e) / 2) / std::log(s.Omega_S);
   } else {
-    x = std::log(std::sqrt(e) + std::sqrt(e - 1)) / ArcCosH(s.Omega_S);
+    // Beyond about 1e154 the square of ωs overflows and arcosh(ωs) with it: no order can be told.
+    const double arcosh_omega = ArcCosH(s.Omega_S);
+    if (!std::isfinite(arcosh_omega)) {
+      return std::nullopt;
+    }
+    x = std::log(std::sqrt(e) + std::sqrt(e - 1)) / arcosh_omega;
   }
   return OrderFromEstimate(x);
 }

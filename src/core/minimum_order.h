@@ -20,7 +20,8 @@ std::optional<std::int32_t> OrderFromEstimate(double x);
 // or f4 inwards), sets F_Mezni, F0_Kvadrat, Sirka_Pasma and Omega_S, and replaces Bmax and
 // Bmin by their linear power ratios. Empty when the tolerances allow no finite order
 // (equal power ratios of B max and 0 dB, a normalised stop-band edge that is not a finite
-// number) or when the order is out of the 32-bit range.
+// number, or for Tchebychev one beyond about 1e154, whose arcosh overflows) or when the
+// order is out of the 32-bit range.
 std::optional<std::int32_t> Vypocet_Stupne(DesignState& s, char Aprox, char Druh);
 
 }  // namespace tombax

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "core/finite_design.h"
 #include "core/minimum_order.h"
 #include "core/number_text.h"
 #include "designer/form1.h"
@@ -62,7 +63,8 @@ void TForm1::Kontrola_Hodnot(TControl* Sender) {
     Nastav_Pasivni();
   }
   BitBtn_Start.SetEnabled(false);
-  for (TEdit* field : {&Edit_bmax, &Edit_bmin, &Edit_f1, &Edit_f2, &Edit_f3, &Edit_f4, &Edit_Rzdr, &Edit_Zesil}) {
+  for (TEdit* field : {&Edit_bmax, &Edit_bmin, &Edit_f1, &Edit_f2, &Edit_f3, &Edit_f4, &Edit_Rzdr,
+                       &Edit_Zesil, &Edit_Hodn1, &Edit_Hodn2, &Edit_Hodn3}) {
     field->SetColor(ui::clWhite);
   }
 
@@ -109,9 +111,11 @@ void TForm1::Kontrola_Hodnot(TControl* Sender) {
   Design.Bmax = -Design.Bmax;
   Design.Bmin = -Design.Bmin;
   // An estimate that is no finite number within the 32-bit range (B max indistinguishable from
-  // 0 dB, or band edges too close for the order to be counted) leaves START disabled.
+  // 0 dB, band edges too close for the order to be counted, a Tchebychev stop-band ratio too
+  // large to be counted), or a specification that some order would design in values that are
+  // not finite (B max a few rounding steps from 0 dB), leaves START disabled.
   const std::optional<std::int32_t> order = Vypocet_Stupne(Design, Design.Aprox, Design.Druh);
-  if (!order) {
+  if (!order || !DesignIsFinite(Design)) {
     failures.Report(" Order out of range", {});
     return;
   }

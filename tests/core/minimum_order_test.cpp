@@ -126,6 +126,11 @@ TEST(MinimumOrder, EqualPowerRatiosGiveOrderZero) {
   }
 }
 
+TEST(MinimumOrder, ButterworthCountsAHugeStopBandRatio) {
+  DesignState s = CheckedState('B', 'D', {-1, -20, 1, 2e154, 3, 4});
+  EXPECT_EQ(Vypocet_Stupne(s, 'B', 'D'), std::optional<std::int32_t>(2));
+}
+
 TEST(MinimumOrder, RefusesTolerancesWithoutFiniteOrder) {
   struct Degenerate {
     const char* name;
@@ -141,6 +146,8 @@ TEST(MinimumOrder, RefusesTolerancesWithoutFiniteOrder) {
       {"f1 zero with Tchebychev", 'C', {-1, -20, 0, 2, 3, 4}},
       // ln(ωs) of about 1e-15 puts the Butterworth estimate near 3e15.
       {"order beyond the 32-bit range", 'B', {-1, -20, 1, 1 + 4e-15, 3, 4}},
+      // ωs² overflows, and arcosh(ωs) with it.
+      {"Tchebychev stop-band ratio beyond 1e154", 'C', {-1, -20, 1, 2e154, 3, 4}},
   };
   for (const Degenerate& c : cases) {
     DesignState s = CheckedState(c.aprox, 'D', c.tolerances);

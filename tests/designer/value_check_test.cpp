@@ -211,14 +211,27 @@ TEST_F(ValueCheckTest, RoundedBandEdgesAreJudgedToo) {
   EXPECT_FALSE(form().BitBtn_Start.Enabled());
 }
 
-// A B max whose power ratio is exactly 1 makes the order estimate infinite: START stays off.
-TEST_F(ValueCheckTest, OrderThatCannotBeEstimatedKeepsStartDisabled) {
-  Fill("-0.0000000000000000001", "-20", "1", "2");
-  Check();
-  EXPECT_EQ(MemoLines(), Lines{" Order out of range"});
-  EXPECT_TRUE(form().Memo1.Visible());
-  EXPECT_FALSE(form().BitBtn_Start.Enabled());
-  EXPECT_EQ(form().Label_Stupen.Caption(), "Order:");
+// Specifications whose order cannot be estimated, or that some order would design in values
+// that are not finite, keep START off with one message.
+TEST_F(ValueCheckTest, OrderOrDesignOutOfRangeKeepsStartDisabled) {
+  struct Case {
+    const char* name;
+    const char* bmax;
+    const char* f2;
+  };
+  const Case cases[] = {
+      {"power ratio of B max exactly 1", "-0.0000000000000000001", "2"},
+      {"Tchebychev prototype not a number", "-0.000000000000001", "2"},
+      {"Tchebychev stop-band ratio beyond 1e154", "-1", "1e155"},
+  };
+  for (const Case& c : cases) {
+    Fill(c.bmax, "-20", "1", c.f2);
+    Check();
+    EXPECT_EQ(MemoLines(), Lines{" Order out of range"}) << c.name;
+    EXPECT_TRUE(form().Memo1.Visible()) << c.name;
+    EXPECT_FALSE(form().BitBtn_Start.Enabled()) << c.name;
+    EXPECT_EQ(form().Label_Stupen.Caption(), "Order:") << c.name;
+  }
 }
 
 }  // namespace
