@@ -1,5 +1,4 @@
-// The canvas's surface: creation (white), change notification, pixel reading, rectangle copy
-// and PNG output.
+// The canvas's surface: creation (white), change notification, pixel reading and rectangle copy.
 
 #include "ui/canvas.h"
 
@@ -10,6 +9,7 @@
 #include <cstring>
 #include <new>
 #include <stdexcept>
+#include <string>
 
 #include "ui/canvas_cairo.h"
 
@@ -76,12 +76,6 @@ TColor TCanvas::Pixels(int x, int y) const {
   std::uint32_t pixel = 0;
   std::memcpy(&pixel, detail::PixelAddress(surface_, x, y), sizeof pixel);
   return detail::FromSurfacePixel(pixel);
-}
-
-void TCanvas::SaveToPng(const std::string& path) const {
-  if (cairo_surface_write_to_png(surface_, path.c_str()) != CAIRO_STATUS_SUCCESS) {
-    throw std::runtime_error("cannot write the picture file " + path);
-  }
 }
 
 }  // namespace tombax::ui

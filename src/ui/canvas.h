@@ -65,7 +65,10 @@ class TCanvas {
 
   // Pixel colour at (x, y) as $BBGGRR (tests and pixel checks).
   TColor Pixels(int x, int y) const;
-  // Writes the canvas as a PNG file; throws std::runtime_error when the file cannot be written.
+  // Writes the canvas as a PNG file, creating or replacing it; throws std::runtime_error naming
+  // the file and the reason when it cannot be written. The picture is written under a temporary
+  // name beside the file and renamed only once complete, so a failed save leaves no partial
+  // picture behind and an earlier file of that name as it was.
   void SaveToPng(const std::string& path) const;
 
   cairo_surface_t* Surface() const { return surface_; }
