@@ -50,7 +50,7 @@ void ActiveHighPass() { Schema_Akt_HP(Design.Pocet_OZ, Design.Stupen, 10, 55); }
 struct Schematic {
   void (*draw)();
   int order;
-  char topology;  // 'P' Pi or 'T'; 'C' for the cascades
+  char topology;  // 'P' Pi or 'T'; for a cascade the uniform element 'C' or 'R' (not drawn)
   int stages;     // the cascades' stage count and first amplifier number
 };
 
@@ -61,15 +61,6 @@ class DrawingTest : public SchematicTest {
     Design.Topologie = s.topology;
     Design.Pocet_OZ = s.stages;
     s.draw();
-  }
-  // Whether any pixel of the block x in [left, right), y in [top, bottom) is not white.
-  bool HasInk(int left, int top, int right, int bottom) {
-    for (int y = top; y < bottom; ++y) {
-      for (int x = left; x < right; ++x) {
-        if (canvas().Pixels(x, y) != ui::clWhite) return true;
-      }
-    }
-    return false;
   }
 };
 

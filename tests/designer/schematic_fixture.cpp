@@ -30,6 +30,15 @@ void SchematicTest::PreparePicture() {
   canvas().Brush = ui::TBrush{};
 }
 
+bool SchematicTest::HasInk(int left, int top, int right, int bottom) {
+  for (int y = top; y < bottom; ++y) {
+    for (int x = left; x < right; ++x) {
+      if (canvas().Pixels(x, y) != ui::clWhite) return true;
+    }
+  }
+  return false;
+}
+
 ui::TBitmap SchematicTest::Snapshot() {
   ui::TBitmap copy;
   copy.SetSize(canvas().Width(), canvas().Height());

@@ -16,6 +16,8 @@ class SchematicTest : public FormTest {
 
   // Clears the picture; pen black, 1 pixel wide and solid, brush white and solid.
   void PreparePicture();
+  // Whether any pixel of the block x in [left, right), y in [top, bottom) is not white.
+  bool HasInk(int left, int top, int right, int bottom);
   // A copy of the picture as it stands.
   ui::TBitmap Snapshot();
   // Expects the picture to equal the reference in every pixel. When it does not, names the first

@@ -23,15 +23,7 @@ struct GalleryPicture {
 
 class SchematicGalleryTest : public SchematicTest {
  protected:
-  // Whether anything at all has been drawn on the picture.
-  bool HasInk() {
-    for (int y = 0; y < canvas().Height(); ++y) {
-      for (int x = 0; x < canvas().Width(); ++x) {
-        if (canvas().Pixels(x, y) != ui::clWhite) return true;
-      }
-    }
-    return false;
-  }
+  bool HasInk() { return SchematicTest::HasInk(0, 0, canvas().Width(), canvas().Height()); }
 };
 
 TEST_F(SchematicGalleryTest, WritesTheSymbolTestPageAndOneSchematicOfEachDrawer) {
