@@ -1,6 +1,6 @@
 // The ladder and cascade schematics against independent renderings: the symbols and wires called
-// at the positions the worked examples list, compared pixel for pixel; their extents, and what
-// happens with orders and stage counts the program never passes.
+// at positions worked out by hand, compared pixel for pixel; their extents, and what happens
+// with orders and stage counts the program never passes.
 
 #include <gtest/gtest.h>
 
@@ -64,17 +64,17 @@ class DrawingTest : public SchematicTest {
   }
 };
 
-struct WorkedExample {
+struct ReferenceDrawing {
   const char* name;
   Schematic schematic;
   std::vector<Step> steps;
 };
 
-void PrintTo(const WorkedExample& example, std::ostream* os) { *os << example.name; }
+void PrintTo(const ReferenceDrawing& example, std::ostream* os) { *os << example.name; }
 
-class WorkedExampleTest : public DrawingTest, public ::testing::WithParamInterface<WorkedExample> {};
+class ReferenceDrawingTest : public DrawingTest, public ::testing::WithParamInterface<ReferenceDrawing> {};
 
-TEST_P(WorkedExampleTest, DrawsTheListedSymbolsAndWires) {
+TEST_P(ReferenceDrawingTest, DrawsTheListedSymbolsAndWires) {
   for (const Step& step : GetParam().steps) step();
   const ui::TBitmap expected = Snapshot();
   PreparePicture();
@@ -83,32 +83,32 @@ TEST_P(WorkedExampleTest, DrawsTheListedSymbolsAndWires) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    PassiveLadders, WorkedExampleTest,
+    PassiveLadders, ReferenceDrawingTest,
     ::testing::Values(
-        WorkedExample{"LowPassPi3", {LowPass, 3, 'P', 0},
+        ReferenceDrawing{"LowPassPi3", {LowPass, 3, 'P', 0},
                       {Wire(10, 30, 50, 30), Dot(50, 30), Cv(1, 50, 30), Wire(50, 70, 50, 80),
                        Ground(50, 80), Lh(2, 50, 30), Wire(100, 30, 110, 30), Dot(110, 30),
                        Wire(110, 30, 140, 30), Cv(3, 110, 30), Wire(110, 70, 110, 80),
                        Ground(110, 80)}},
-        WorkedExample{"LowPassT3", {LowPass, 3, 'T', 0},
+        ReferenceDrawing{"LowPassT3", {LowPass, 3, 'T', 0},
                       {Wire(10, 30, 20, 30), Lh(1, 20, 30), Wire(70, 30, 80, 30), Dot(80, 30),
                        Cv(2, 80, 30), Wire(80, 70, 80, 80), Ground(80, 80), Lh(3, 80, 30),
                        Wire(130, 30, 140, 30)}},
         // N = 2: the Pi form ends with series arm 2 and no output lead, the T form with shunt
         // arm 2 and its lead.
-        WorkedExample{"LowPassPi2", {LowPass, 2, 'P', 0},
+        ReferenceDrawing{"LowPassPi2", {LowPass, 2, 'P', 0},
                       {Wire(10, 30, 50, 30), Dot(50, 30), Cv(1, 50, 30), Wire(50, 70, 50, 80),
                        Ground(50, 80), Lh(2, 50, 30), Wire(100, 30, 110, 30)}},
-        WorkedExample{"LowPassT2", {LowPass, 2, 'T', 0},
+        ReferenceDrawing{"LowPassT2", {LowPass, 2, 'T', 0},
                       {Wire(10, 30, 20, 30), Lh(1, 20, 30), Wire(70, 30, 80, 30), Dot(80, 30),
                        Wire(80, 30, 110, 30), Cv(2, 80, 30), Wire(80, 70, 80, 80),
                        Ground(80, 80)}},
-        WorkedExample{"HighPassPi4", {HighPass, 4, 'P', 0},
+        ReferenceDrawing{"HighPassPi4", {HighPass, 4, 'P', 0},
                       {Wire(10, 30, 50, 30), Dot(50, 30), Lv(1, 50, 30), Wire(50, 80, 50, 90),
                        Ground(50, 90), Ch(2, 50, 30), Wire(100, 30, 110, 30), Dot(110, 30),
                        Lv(3, 110, 30), Wire(110, 80, 110, 90), Ground(110, 90), Ch(4, 110, 30),
                        Wire(160, 30, 170, 30)}},
-        WorkedExample{"BandPassPi3", {BandPass, 3, 'P', 0},
+        ReferenceDrawing{"BandPassPi3", {BandPass, 3, 'P', 0},
                       {Wire(10, 20, 50, 20), Dot(50, 20), Wire(50, 20, 50, 50),
                        Wire(35, 50, 65, 50), Lv(1, 35, 50), Dot(50, 50), Wire(65, 50, 65, 55),
                        Cv(1, 65, 55), Wire(65, 95, 65, 100), Ground(35, 100), Ground(65, 100),
@@ -116,23 +116,23 @@ INSTANTIATE_TEST_SUITE_P(
                        Wire(115, 50, 145, 50), Dot(130, 50), Lv(3, 115, 50),
                        Wire(130, 20, 170, 20), Wire(145, 50, 145, 55), Cv(3, 145, 55),
                        Wire(145, 95, 145, 100), Ground(115, 100), Ground(145, 100)}},
-        WorkedExample{"BandPassT3", {BandPass, 3, 'T', 0},
+        ReferenceDrawing{"BandPassT3", {BandPass, 3, 'T', 0},
                       {Lh(1, 10, 20), Ch(1, 50, 20), Dot(90, 20), Wire(90, 20, 90, 50),
                        Wire(75, 50, 105, 50), Lv(2, 75, 50), Dot(90, 50), Wire(105, 50, 105, 55),
                        Cv(2, 105, 55), Wire(105, 95, 105, 100), Ground(75, 100),
                        Ground(105, 100), Lh(3, 90, 20), Ch(3, 130, 20)}},
-        WorkedExample{"BandPassT2", {BandPass, 2, 'T', 0},
+        ReferenceDrawing{"BandPassT2", {BandPass, 2, 'T', 0},
                       {Lh(1, 10, 20), Ch(1, 50, 20), Dot(90, 20), Wire(90, 20, 90, 50),
                        Wire(75, 50, 105, 50), Dot(90, 50), Lv(2, 75, 50), Wire(90, 20, 130, 20),
                        Wire(105, 50, 105, 55), Cv(2, 105, 55), Wire(105, 95, 105, 100),
                        Ground(75, 100), Ground(105, 100)}},
-        WorkedExample{"BandRejectPi3", {BandReject, 3, 'P', 0},
+        ReferenceDrawing{"BandRejectPi3", {BandReject, 3, 'P', 0},
                       {Wire(10, 38, 60, 38), Dot(50, 38), Wire(50, 38, 50, 18), Lv(1, 50, 38),
                        Cv(1, 50, 78), Ground(50, 118), Wire(50, 18, 60, 18), Lh(2, 60, 18),
                        Ch(2, 60, 38), Wire(110, 18, 120, 18), Wire(110, 38, 130, 38),
                        Wire(120, 18, 120, 38), Dot(120, 38), Wire(120, 38, 150, 38),
                        Lv(3, 120, 38), Cv(3, 120, 78), Ground(120, 118)}},
-        WorkedExample{"BandRejectT3", {BandReject, 3, 'T', 0},
+        ReferenceDrawing{"BandRejectT3", {BandReject, 3, 'T', 0},
                       {Wire(10, 38, 20, 38), Dot(20, 38), Wire(20, 18, 20, 38), Lh(1, 20, 18),
                        Ch(1, 20, 38), Wire(70, 18, 80, 18), Wire(70, 38, 90, 38),
                        Wire(80, 18, 80, 38), Dot(80, 18), Dot(80, 38), Wire(80, 38, 80, 18),
@@ -140,28 +140,28 @@ INSTANTIATE_TEST_SUITE_P(
                        Lh(3, 90, 18), Ch(3, 90, 38), Wire(140, 18, 150, 18),
                        Wire(140, 38, 160, 38), Wire(150, 18, 150, 38), Dot(150, 38)}},
         // N = 2: the T form draws no dot on the rail, the Pi form ends with the output node's dot.
-        WorkedExample{"BandRejectT2", {BandReject, 2, 'T', 0},
+        ReferenceDrawing{"BandRejectT2", {BandReject, 2, 'T', 0},
                       {Wire(10, 38, 20, 38), Dot(20, 38), Wire(20, 18, 20, 38), Lh(1, 20, 18),
                        Ch(1, 20, 38), Wire(70, 18, 80, 18), Wire(70, 38, 90, 38),
                        Wire(80, 18, 80, 38), Dot(80, 38), Wire(80, 38, 110, 38), Lv(2, 80, 38),
                        Cv(2, 80, 78), Ground(80, 118)}},
-        WorkedExample{"BandRejectPi2", {BandReject, 2, 'P', 0},
+        ReferenceDrawing{"BandRejectPi2", {BandReject, 2, 'P', 0},
                       {Wire(10, 38, 60, 38), Dot(50, 38), Wire(50, 38, 50, 18), Lv(1, 50, 38),
                        Cv(1, 50, 78), Ground(50, 118), Wire(50, 18, 60, 18), Lh(2, 60, 18),
                        Ch(2, 60, 38), Wire(110, 18, 120, 18), Wire(110, 38, 130, 38),
                        Wire(120, 18, 120, 38), Dot(120, 38)}}),
-    [](const ::testing::TestParamInfo<WorkedExample>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<ReferenceDrawing>& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
-    ActiveCascades, WorkedExampleTest,
+    ActiveCascades, ReferenceDrawingTest,
     ::testing::Values(
-        WorkedExample{"LowPass3", {ActiveLowPass, 3, 'C', 1},
+        ReferenceDrawing{"LowPass3", {ActiveLowPass, 3, 'C', 1},
                       {Rh(3, 10, 55), Dot(60, 55), Cv(3, 60, 55), Ground(60, 95), Rh(2, 60, 55),
                        Dot(110, 55), Cv(2, 110, 5), Wire(110, 45, 110, 55), Rh(1, 110, 55),
                        Dot(160, 55), Cv(1, 160, 55), Ground(160, 95), Amp(1, 160, 55),
                        Wire(110, 5, 220, 5), Wire(220, 5, 220, 55), Dot(220, 55),
                        Wire(220, 55, 240, 55)}},
-        WorkedExample{"HighPass5", {ActiveHighPass, 5, 'R', 2},
+        ReferenceDrawing{"HighPass5", {ActiveHighPass, 5, 'R', 2},
                       {Ch(5, 10, 55), Dot(60, 55), Rv(5, 60, 55), Ground(60, 105), Ch(4, 60, 55),
                        Dot(110, 55), Rv(4, 110, 5), Ch(3, 110, 55), Dot(160, 55), Rv(3, 160, 55),
                        Ground(160, 105), Amp(2, 160, 55), Wire(110, 5, 220, 5),
@@ -170,7 +170,7 @@ INSTANTIATE_TEST_SUITE_P(
                        Ground(320, 105), Amp(1, 320, 55), Wire(270, 5, 380, 5),
                        Wire(380, 5, 380, 55), Dot(380, 55), Wire(380, 55, 400, 55)}},
         // An even order has no first-order section.
-        WorkedExample{"LowPass4", {ActiveLowPass, 4, 'C', 2},
+        ReferenceDrawing{"LowPass4", {ActiveLowPass, 4, 'C', 2},
                       {Rh(4, 10, 55), Dot(60, 55), Cv(4, 60, 5), Wire(60, 45, 60, 55),
                        Rh(3, 60, 55), Dot(110, 55), Cv(3, 110, 55), Ground(110, 95),
                        Amp(2, 110, 55), Wire(60, 5, 170, 5), Wire(170, 5, 170, 55), Dot(170, 55),
@@ -178,11 +178,11 @@ INSTANTIATE_TEST_SUITE_P(
                        Rh(1, 220, 55), Dot(270, 55), Cv(1, 270, 55), Ground(270, 95),
                        Amp(1, 270, 55), Wire(220, 5, 330, 5), Wire(330, 5, 330, 55),
                        Dot(330, 55), Wire(330, 55, 350, 55)}},
-        WorkedExample{"HighPass2", {ActiveHighPass, 2, 'C', 1},
+        ReferenceDrawing{"HighPass2", {ActiveHighPass, 2, 'C', 1},
                       {Ch(2, 10, 55), Dot(60, 55), Rv(2, 60, 5), Ch(1, 60, 55), Dot(110, 55),
                        Rv(1, 110, 55), Ground(110, 105), Amp(1, 110, 55), Wire(60, 5, 170, 5),
                        Wire(170, 5, 170, 55), Dot(170, 55), Wire(170, 55, 190, 55)}}),
-    [](const ::testing::TestParamInfo<WorkedExample>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<ReferenceDrawing>& info) { return std::string(info.param.name); });
 
 // The right end of a drawing: the last drawn column of row y and nothing at all right of it.
 struct RightEnd {
