@@ -81,6 +81,10 @@ struct DesignState {
   double Epsilon = 0;            // Butterworth ripple factor of the passive scaling
   Vektor Cheb_a{};               // Tchebychev coefficients a_k of the passive prototype
   Vektor Cheb_b{};               // Tchebychev coefficients b_k
+
+  // Drawing cursor of the ladder and cascade schematics, in picture pixels.
+  std::int32_t Kurzor_X = 0;
+  std::int32_t Kurzor_Y = 0;
 };
 
 }  // namespace tombax

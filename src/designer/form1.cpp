@@ -55,10 +55,8 @@ void TForm1::Zmena(TControl* /*Sender*/) { Memo1.SetVisible(false); }
 
 namespace tombax::designer {
 
-// START, saving the picture and the symbol test page are bound to their events but do not
-// draw or write anything yet.
+// START and saving the picture are bound to their events but do not draw or write anything yet.
 void TForm1::Start(TControl* /*Sender*/) {}
 void TForm1::Uloz_Obr(TControl* /*Sender*/) {}
-void TForm1::maluj_schema(TControl* /*Sender*/) {}
 
 }  // namespace tombax::designer
