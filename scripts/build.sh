@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Configures and builds the program and its tests for one target in build/TARGET.
-# Usage: scripts/build.sh x86_64|i386|armhf [extra cmake options, e.g. -DTOMBAX_WERROR=ON]
+# Usage: scripts/build.sh x86_64|i386|armhf|sanitize [extra cmake options, e.g. -DTOMBAX_WERROR=ON]
+# "sanitize" is the x86-64 headless suite built with AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 target=${1:-}
@@ -9,8 +10,10 @@ case "$target" in
   # Google Benchmark is packaged for the host only, so the cross targets build no benchmarks.
   i386 | armhf)
     target_options=(-DCMAKE_TOOLCHAIN_FILE="$root/cmake/toolchain-$target.cmake" -DTOMBAX_BUILD_BENCHMARKS=OFF) ;;
+  sanitize)
+    target_options=(-DTOMBAX_SANITIZE=ON -DTOMBAX_BUILD_BENCHMARKS=OFF -DTOMBAX_BUILD_E2E=OFF) ;;
   *)
-    echo "usage: $0 x86_64|i386|armhf [cmake options]" >&2
+    echo "usage: $0 x86_64|i386|armhf|sanitize [cmake options]" >&2
     exit 2 ;;
 esac
 shift

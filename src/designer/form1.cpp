@@ -52,11 +52,3 @@ void TForm1::Konec(TControl* /*Sender*/) { Close(); }
 void TForm1::Zmena(TControl* /*Sender*/) { Memo1.SetVisible(false); }
 
 }  // namespace tombax::designer
-
-namespace tombax::designer {
-
-// START and saving the picture are bound to their events but do not draw or write anything yet.
-void TForm1::Start(TControl* /*Sender*/) {}
-void TForm1::Uloz_Obr(TControl* /*Sender*/) {}
-
-}  // namespace tombax::designer
