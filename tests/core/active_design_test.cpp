@@ -96,6 +96,8 @@ INSTANTIATE_TEST_SUITE_P(Units, UniformValueTable, ::testing::ValuesIn(UniformCa
 
 struct RefusalCase {
   const char* name;
+  char druh;
+  char element;
   std::int32_t order;
   double value1;
   double value2;
@@ -105,22 +107,29 @@ struct RefusalCase {
 
 const double Infinity = std::numeric_limits<double>::infinity();
 
+// In kHz mode a uniform C is scaled by 1e-9 and a uniform R by 1e3; a high pass inverts both
+// the first value and the ratios.
 const RefusalCase RefusalCases[] = {
-    {"value 1 zero", 2, 0, 10, 10, {true, false, false}},
-    {"value 1 negative", 3, -10, 10, 10, {true, false, false}},
-    {"value 1 infinite", 6, Infinity, 10, 10, {true, false, false}},
-    {"value 2 zero with two stages", 4, 10, 0, 10, {false, true, false}},
-    {"value 3 not a number with three stages", 6, 10, 10,
+    {"value 1 zero", 'H', 'R', 2, 0, 10, 10, {true, false, false}},
+    {"value 1 negative", 'H', 'R', 3, -10, 10, 10, {true, false, false}},
+    {"value 1 infinite", 'H', 'R', 6, Infinity, 10, 10, {true, false, false}},
+    {"value 2 zero with two stages", 'H', 'R', 4, 10, 0, 10, {false, true, false}},
+    {"value 3 not a number with three stages", 'H', 'R', 6, 10, 10,
      std::numeric_limits<double>::quiet_NaN(), {false, false, true}},
-    {"all three refused", 6, 0, -1, 0, {true, true, true}},
+    {"all three refused", 'H', 'R', 6, 0, -1, 0, {true, true, true}},
+    {"value 1 scaled to zero farads", 'D', 'C', 2, 1e-320, 10, 10, {true, false, false}},
+    {"value 1 inverted to infinity", 'H', 'R', 3, 1.33e-322, 10, 10, {true, false, false}},
+    {"ratio 2 infinite", 'D', 'C', 4, 1e-300, 1e300, 10, {false, true, false}},
+    {"ratio 3 zero", 'D', 'R', 6, 1e300, 10, 1e-300, {false, false, true}},
+    {"ratio 2 inverted to infinity", 'H', 'C', 5, 1, 1e-320, 10, {false, true, false}},
 };
 
 class RefusalTable : public ::testing::TestWithParam<RefusalCase> {};
 
 TEST_P(RefusalTable, RefusesBeforeTheIteration) {
   const RefusalCase& c = GetParam();
-  DesignState s = StartState('C', 'H', c.order, "kHz");
-  ActiveInputs inputs = UniformInputs('R', c.value1, 150);
+  DesignState s = StartState('C', c.druh, c.order, "kHz");
+  ActiveInputs inputs = UniformInputs(c.element, c.value1, 150);
   inputs.hodn2 = c.value2;
   inputs.hodn3 = c.value3;
   const ActiveResult result = Vypocet_Akt(s, inputs);
