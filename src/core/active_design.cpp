@@ -36,6 +36,8 @@ AmplificationLimit LimitAmplification(DesignState& s, double zesil) {
   return AmplificationLimit::Within;
 }
 
+bool IsPositiveFinite(double value) { return value > 0 && std::isfinite(value); }
+
 // Marks each uniform value that the stages use (value 1 always, value 2 from two stages on,
 // value 3 with three) and that is not a positive finite number; true when any is marked.
 bool RefuseUniformValues(std::int32_t stages, const ActiveInputs& inputs,
@@ -44,8 +46,23 @@ bool RefuseUniformValues(std::int32_t stages, const ActiveInputs& inputs,
   bool any = false;
   for (std::size_t i = 0; i < values.size(); ++i) {
     const bool used = static_cast<std::int32_t>(i) < stages;
-    refused[i] = used && !(values[i] > 0 && std::isfinite(values[i]));
+    refused[i] = used && !IsPositiveFinite(values[i]);
     any = any || refused[i];
+  }
+  return any;
+}
+
+// Marks value 1 when R_Zatez, and the value of stage 2 or 3 when its ratio Stejne_Hodnoty,
+// has become 0 or infinite once scaled to ohms or farads and inverted for a high pass (an
+// entry so small or large that it leaves the range of doubles); true when any is marked.
+// The element values would divide by them.
+bool RefuseScaledValues(const DesignState& s, std::array<bool, 3>& refused) {
+  refused[0] = !IsPositiveFinite(s.R_Zatez);
+  bool any = refused[0];
+  for (std::int32_t stage = 2; stage <= s.Pocet_OZ; ++stage) {
+    const bool ratio_refused = !IsPositiveFinite(s.Stejne_Hodnoty[stage]);
+    refused[static_cast<std::size_t>(stage - 1)] = ratio_refused;
+    any = any || ratio_refused;
   }
   return any;
 }
@@ -100,6 +117,10 @@ ActiveResult Vypocet_Akt(DesignState& s, const ActiveInputs& inputs) {
   }
   if (s.Druh == 'H') {
     InvertForHighPass(s);
+  }
+  if (RefuseScaledValues(s, result.uniform_refused)) {
+    s.Bez_Reseni = 1;
+    return result;
   }
   Poly_Akt(s, s.Sigma, s.Bmax_Zadane);
   Polynom_Jmen(s, s.Sigma, n);

@@ -29,7 +29,9 @@ enum class AmplificationLimit {
 struct ActiveResult {
   AmplificationLimit amplification = AmplificationLimit::Within;
   // uniform_refused[i]: uniform value i + 1 is used by this order but is not a positive
-  // finite number; the design was refused with Bez_Reseni = 1 and the field is marked.
+  // finite number, or it becomes 0 or infinite once scaled to ohms or farads (value 1) or as
+  // the ratio of its stage to value 1 (values 2 and 3), a high pass's inversion included;
+  // the design was refused with Bez_Reseni = 1 and the field is marked.
   std::array<bool, 3> uniform_refused{};
 };
 
@@ -38,8 +40,8 @@ struct ActiveResult {
 // := the first uniform value in ohms or farads (inverted for a high pass), Stejne_Hodnoty :=
 // the stage ratios, Prototyp := the target of Aprox with Bmax_Zadane, and X_Akt := the
 // normalised element values found by the damped Newton iteration from x_k = k − 0.5.
-// Bez_Reseni := 1 when a uniform value used is not a positive finite number (then nothing
-// is solved), when the iteration did not converge within 101 steps, met a singular system
+// Bez_Reseni := 1 when a uniform value used is refused (see ActiveResult; then nothing is
+// solved), when the iteration did not converge within 101 steps, met a singular system
 // or a change that is not finite; else 0.
 ActiveResult Vypocet_Akt(DesignState& s, const ActiveInputs& inputs);
 

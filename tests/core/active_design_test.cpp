@@ -10,36 +10,22 @@
 #include <limits>
 #include <string>
 
-#include "checked_tolerances.h"
-#include "core/minimum_order.h"
+#include "design_run.h"
 #include "polynomial_response.h"
 #include "row_name.h"
 
 namespace tombax {
 namespace {
 
-std::int32_t StagesOfOrder(std::int32_t n) { return n <= 3 ? 1 : (n <= 5 ? 2 : 3); }
-
 // The state START hands to the active design after a clean Check of the initial texts.
-DesignState StartState(char aprox, char druh, std::int32_t n, const char* capacitor_unit) {
-  DesignState s = CheckedState(aprox, druh);
-  s.Typ = 'A';
-  s.Jednotka_C = capacitor_unit;
-  Vypocet_Stupne(s, aprox, druh);
-  s.Stupen = n;
-  s.Pocet_OZ = StagesOfOrder(n);
+DesignState StartState(char aprox, char druh, std::int32_t n, const char* unit) {
+  DesignState s = CheckedDesign('A', aprox, druh, unit);
+  StartOrder(s, n);
   return s;
 }
 
 ActiveInputs UniformInputs(char element, double value, double amplification) {
-  ActiveInputs inputs;
-  inputs.uniform_c_checked = element == 'C';
-  inputs.uniform_r_checked = element == 'R';
-  inputs.hodn1 = value;
-  inputs.hodn2 = value;
-  inputs.hodn3 = value;
-  inputs.zesil = amplification;
-  return inputs;
+  return WindowInputs(element, value, value, value, amplification);
 }
 
 struct AmplificationCase {
@@ -63,7 +49,7 @@ class AmplificationTable : public ::testing::TestWithParam<AmplificationCase> {}
 
 TEST_P(AmplificationTable, IsLimitedToTwoToHundred) {
   const AmplificationCase& c = GetParam();
-  DesignState s = StartState('C', 'D', 2, "nF");
+  DesignState s = StartState('C', 'D', 2, "kHz");
   const ActiveResult result = Vypocet_Akt(s, UniformInputs('C', 10, c.typed));
   EXPECT_EQ(result.amplification, c.limit);
   EXPECT_EQ(s.R_Zdroj, c.used);
@@ -76,7 +62,7 @@ struct UniformCase {
   const char* name;
   char element;
   char druh;
-  const char* capacitor_unit;
+  const char* unit;
   double value1;
   double value2;
   double uniform;  // R_Zatez
@@ -84,18 +70,18 @@ struct UniformCase {
 };
 
 const UniformCase UniformCases[] = {
-    {"R in kHz mode is kilohms", 'R', 'D', "nF", 10, 20, 1e4, 2},
-    {"R in Hz mode is megohms", 'R', 'D', "µF", 10, 20, 1e7, 2},
-    {"C in kHz mode is nanofarads", 'C', 'D', "nF", 10, 20, 1e-8, 2},
-    {"C in Hz mode is microfarads", 'C', 'D', "µF", 10, 20, 1e-5, 2},
-    {"high pass inverts value and ratio", 'C', 'H', "nF", 10, 20, 1e8, 0.5},
+    {"R in kHz mode is kilohms", 'R', 'D', "kHz", 10, 20, 1e4, 2},
+    {"R in Hz mode is megohms", 'R', 'D', "Hz", 10, 20, 1e7, 2},
+    {"C in kHz mode is nanofarads", 'C', 'D', "kHz", 10, 20, 1e-8, 2},
+    {"C in Hz mode is microfarads", 'C', 'D', "Hz", 10, 20, 1e-5, 2},
+    {"high pass inverts value and ratio", 'C', 'H', "kHz", 10, 20, 1e8, 0.5},
 };
 
 class UniformValueTable : public ::testing::TestWithParam<UniformCase> {};
 
 TEST_P(UniformValueTable, ScalesToOhmsOrFarads) {
   const UniformCase& c = GetParam();
-  DesignState s = StartState('B', c.druh, 4, c.capacitor_unit);
+  DesignState s = StartState('B', c.druh, 4, c.unit);
   ActiveInputs inputs = UniformInputs(c.element, c.value1, 2);
   inputs.hodn2 = c.value2;
   Vypocet_Akt(s, inputs);
@@ -110,6 +96,8 @@ INSTANTIATE_TEST_SUITE_P(Units, UniformValueTable, ::testing::ValuesIn(UniformCa
 
 struct RefusalCase {
   const char* name;
+  char druh;
+  char element;
   std::int32_t order;
   double value1;
   double value2;
@@ -119,22 +107,29 @@ struct RefusalCase {
 
 const double Infinity = std::numeric_limits<double>::infinity();
 
+// In kHz mode a uniform C is scaled by 1e-9 and a uniform R by 1e3; a high pass inverts both
+// the first value and the ratios.
 const RefusalCase RefusalCases[] = {
-    {"value 1 zero", 2, 0, 10, 10, {true, false, false}},
-    {"value 1 negative", 3, -10, 10, 10, {true, false, false}},
-    {"value 1 infinite", 6, Infinity, 10, 10, {true, false, false}},
-    {"value 2 zero with two stages", 4, 10, 0, 10, {false, true, false}},
-    {"value 3 not a number with three stages", 6, 10, 10,
+    {"value 1 zero", 'H', 'R', 2, 0, 10, 10, {true, false, false}},
+    {"value 1 negative", 'H', 'R', 3, -10, 10, 10, {true, false, false}},
+    {"value 1 infinite", 'H', 'R', 6, Infinity, 10, 10, {true, false, false}},
+    {"value 2 zero with two stages", 'H', 'R', 4, 10, 0, 10, {false, true, false}},
+    {"value 3 not a number with three stages", 'H', 'R', 6, 10, 10,
      std::numeric_limits<double>::quiet_NaN(), {false, false, true}},
-    {"all three refused", 6, 0, -1, 0, {true, true, true}},
+    {"all three refused", 'H', 'R', 6, 0, -1, 0, {true, true, true}},
+    {"value 1 scaled to zero farads", 'D', 'C', 2, 1e-320, 10, 10, {true, false, false}},
+    {"value 1 inverted to infinity", 'H', 'R', 3, 1.33e-322, 10, 10, {true, false, false}},
+    {"ratio 2 infinite", 'D', 'C', 4, 1e-300, 1e300, 10, {false, true, false}},
+    {"ratio 3 zero", 'D', 'R', 6, 1e300, 10, 1e-300, {false, false, true}},
+    {"ratio 2 inverted to infinity", 'H', 'C', 5, 1, 1e-320, 10, {false, true, false}},
 };
 
 class RefusalTable : public ::testing::TestWithParam<RefusalCase> {};
 
 TEST_P(RefusalTable, RefusesBeforeTheIteration) {
   const RefusalCase& c = GetParam();
-  DesignState s = StartState('C', 'H', c.order, "nF");
-  ActiveInputs inputs = UniformInputs('R', c.value1, 150);
+  DesignState s = StartState('C', c.druh, c.order, "kHz");
+  ActiveInputs inputs = UniformInputs(c.element, c.value1, 150);
   inputs.hodn2 = c.value2;
   inputs.hodn3 = c.value3;
   const ActiveResult result = Vypocet_Akt(s, inputs);
@@ -154,7 +149,7 @@ TEST(VypocetAkt, ValuesTheOrderDoesNotUseAreNotJudged) {
     double value3;
   } cases[] = {{2, 0, 0}, {5, 10, 0}};
   for (const auto& c : cases) {
-    DesignState s = StartState('B', 'D', c.order, "nF");
+    DesignState s = StartState('B', 'D', c.order, "kHz");
     ActiveInputs inputs = UniformInputs('C', 10, 2);
     inputs.hodn2 = c.value2;
     inputs.hodn3 = c.value3;
@@ -165,7 +160,7 @@ TEST(VypocetAkt, ValuesTheOrderDoesNotUseAreNotJudged) {
 }
 
 TEST(VypocetAkt, SecondRunGivesTheSameDesign) {
-  DesignState s = StartState('C', 'D', 6, "nF");
+  DesignState s = StartState('C', 'D', 6, "kHz");
   const ActiveInputs inputs = UniformInputs('C', 10, 2);
   Vypocet_Akt(s, inputs);
   const Vektor first = s.X_Akt;
@@ -186,7 +181,7 @@ TEST(VypocetAkt, SolvedCascadeHasTheTargetPolynomial) {
     for (char druh : {'D', 'H'}) {
       for (char element : {'C', 'R'}) {
         for (std::int32_t n = 2; n <= 6; ++n) {
-          DesignState s = StartState(aprox, druh, n, "nF");
+          DesignState s = StartState(aprox, druh, n, "kHz");
           Vypocet_Akt(s, UniformInputs(element, 10, 2));
           const std::string design = std::string{aprox, druh, element} + std::to_string(n);
           if (s.Bez_Reseni != 0) {
