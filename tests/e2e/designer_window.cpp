@@ -6,21 +6,13 @@
 #include <X11/keysym.h>
 #include <gdk/gdkx.h>
 
-#include <chrono>
 #include <cstdlib>
 
-#include "bounded_wait.h"
 #include "designer/unit.h"
 #include "gtk_widgets.h"
 #include "png_file.h"
 
 namespace tombax::e2e {
-namespace {
-
-// Generous for a loaded machine; a handler itself answers within milliseconds.
-constexpr std::chrono::milliseconds kEventTimeout{5000};
-
-}  // namespace
 
 std::unique_ptr<XvfbServer> DesignerWindowTest::xvfb_;
 std::unique_ptr<XConnection> DesignerWindowTest::x_;
@@ -110,12 +102,7 @@ void DesignerWindowTest::Settle() {
 }
 
 bool DesignerWindowTest::WaitFor(const std::function<bool()>& condition) {
-  return WaitUntil(
-      [&condition] {
-        HandlePendingEvents();
-        return condition();
-      },
-      kEventTimeout);
+  return HandleEventsUntil(condition);
 }
 
 std::string DesignerWindowTest::EntryText(const std::string& name) {
