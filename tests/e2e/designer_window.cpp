@@ -68,14 +68,22 @@ void DesignerWindowTest::ClickOn(const std::string& name) {
   Settle();
 }
 
+void DesignerWindowTest::MiddleClickAtEnd(const std::string& name) {
+  // Inside the field's frame, which is a few pixels wide.
+  constexpr int kInsideFrame = 5;
+  const GdkRectangle place = PlaceInWindow(NamedWidget(name));
+  x_->Click(XWindow(), place.x + place.width - kInsideFrame, place.y + place.height / 2, Button2);
+  Settle();
+}
+
 void DesignerWindowTest::Type(const std::string& text) {
   // Keysyms of printable ASCII characters are their character codes.
   for (const char c : text) x_->TypeKey(static_cast<KeySym>(c));
   Settle();
 }
 
-void DesignerWindowTest::PressKey(KeySym symbol) {
-  x_->TypeKey(symbol);
+void DesignerWindowTest::PressKey(KeySym symbol, KeySym held) {
+  x_->TypeKey(symbol, held);
   Settle();
 }
 
