@@ -68,11 +68,38 @@ void DesignerWindowTest::ClickOn(const std::string& name) {
   Settle();
 }
 
-void DesignerWindowTest::MiddleClickAtEnd(const std::string& name) {
-  // Inside the field's frame, which is a few pixels wide.
+namespace {
+
+// Inside an edit field's frame, which is a few pixels wide, near its right end.
+GdkPoint NearRightEnd(const std::string& name) {
   constexpr int kInsideFrame = 5;
   const GdkRectangle place = PlaceInWindow(NamedWidget(name));
-  x_->Click(XWindow(), place.x + place.width - kInsideFrame, place.y + place.height / 2, Button2);
+  return {place.x + place.width - kInsideFrame, place.y + place.height / 2};
+}
+
+}  // namespace
+
+void DesignerWindowTest::MiddleClickAtEnd(const std::string& name) {
+  const GdkPoint point = NearRightEnd(name);
+  x_->Click(XWindow(), point.x, point.y, Button2);
+  Settle();
+}
+
+void DesignerWindowTest::DragSelection(const std::string& from, const std::string& to) {
+  // Enough steps for GTK to see the pointer leave the drag threshold and cross into the target.
+  constexpr int kSteps = 8;
+  const GdkRectangle source = PlaceInWindow(NamedWidget(from));
+  const GdkPoint start = {source.x + 8, source.y + source.height / 2};
+  const GdkPoint end = NearRightEnd(to);
+  x_->MovePointer(XWindow(), start.x, start.y);
+  x_->SetButton(Button1, true);
+  Settle();
+  for (int step = 1; step <= kSteps; ++step) {
+    x_->MovePointer(XWindow(), start.x + (end.x - start.x) * step / kSteps,
+                    start.y + (end.y - start.y) * step / kSteps);
+    Settle();
+  }
+  x_->SetButton(Button1, false);
   Settle();
 }
 

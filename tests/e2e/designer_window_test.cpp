@@ -92,9 +92,9 @@ TEST_F(DesignerWindowTest, TypingPassesOnlyNumberKeysAndEnterRedrawsTheScheme) {
 TEST_F(DesignerWindowTest, EveryChangeOfAValueFieldWithdrawsStartAndKeepsOnlyNumberCharacters) {
   struct Case {
     const char* what;
-    // Made in Edit_f1 after a clean Check, with the cursor at the end of its text "1.00".
+    // Made after a clean Check, with Edit_f1 focused and its cursor at the end of "1.00".
     std::function<void()> change;
-    const char* text;
+    const char* text;  // of Edit_f1 after the change
   };
   const Case cases[] = {
       {"typed letter outside ASCII is swallowed", [this] { PressKey(XK_odiaeresis); }, "1.00"},
@@ -111,6 +111,14 @@ TEST_F(DesignerWindowTest, EveryChangeOfAValueFieldWithdrawsStartAndKeepsOnlyNum
          MiddleClickAtEnd("Edit_f1");
        },
        "1.007"},
+      {"dropped text keeps its number characters",
+       [this] {
+         Form().Edit_f2.SetText("3a5");
+         ASSERT_NO_FATAL_FAILURE(FocusField("Edit_f2"));
+         PressKey(XK_a, XK_Control_L);  // selects all
+         DragSelection("Edit_f2", "Edit_f1");
+       },
+       "1.0035"},
       {"Delete removes a character",
        [this] {
          PressKey(XK_Home);
@@ -122,6 +130,7 @@ TEST_F(DesignerWindowTest, EveryChangeOfAValueFieldWithdrawsStartAndKeepsOnlyNum
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Form().Edit_f1.SetText("1.00");
+    Form().Edit_f2.SetText("2.00");
     ClickOn("BitBtn_Kontrola");
     ASSERT_TRUE(WaitFor([start_button] { return gtk_widget_is_sensitive(start_button) != 0; }));
     ASSERT_NO_FATAL_FAILURE(FocusField("Edit_f1"));

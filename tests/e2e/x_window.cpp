@@ -164,14 +164,23 @@ void XConnection::WaitUntilStill(Window window, std::chrono::milliseconds timeou
 }
 
 void XConnection::Click(Window window, int x, int y, unsigned button) {
+  MovePointer(window, x, y);
+  SetButton(button, true);
+  SetButton(button, false);
+}
+
+void XConnection::MovePointer(Window window, int x, int y) {
   int root_x = 0;
   int root_y = 0;
   Window child = 0;
   XTranslateCoordinates(display_, window, DefaultRootWindow(display_), x, y, &root_x, &root_y,
                         &child);
   XTestFakeMotionEvent(display_, DefaultScreen(display_), root_x, root_y, CurrentTime);
-  XTestFakeButtonEvent(display_, button, True, CurrentTime);
-  XTestFakeButtonEvent(display_, button, False, CurrentTime);
+  Sync();
+}
+
+void XConnection::SetButton(unsigned button, bool pressed) {
+  XTestFakeButtonEvent(display_, button, pressed ? True : False, CurrentTime);
   Sync();
 }
 

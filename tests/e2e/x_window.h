@@ -44,6 +44,10 @@ class XConnection {
   void WaitUntilStill(Window window, std::chrono::milliseconds timeout);
   // A click of the button (Button1 left, Button2 middle) at (x, y) of the window's client area.
   void Click(Window window, int x, int y, unsigned button = Button1);
+  // The parts of a click, for dragging: the pointer moved to (x, y) of the window's client
+  // area, and the button pressed or released there.
+  void MovePointer(Window window, int x, int y);
+  void SetButton(unsigned button, bool pressed);
   // Presses and releases the key that types the key symbol, with Shift held when the keyboard
   // map has the symbol on the shifted level and with the key `held` (Control_L, ...) when one
   // is given. A symbol that no key types (ö, € on a US keyboard) is first put on a spare
