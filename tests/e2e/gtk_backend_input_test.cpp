@@ -1,6 +1,6 @@
 // The user's actions reach the model through the GTK backend: each model event exactly once with
-// the model's semantics, keys through the edit's key-press filter, clicks, closing, accelerators
-// and handler errors shown in the error dialog.
+// the model's semantics, clicks, closing, accelerators and handler errors shown in the error
+// dialog. Edits have their own tests (gtk_backend_edit_test.cpp).
 
 #include <gdk/gdkkeysyms.h>
 
@@ -44,51 +44,6 @@ TEST_F(UserInputTest, AcceleratorChoosesTheRadioButton) {
   Pump();
   EXPECT_EQ(form_->log, (std::vector<std::string>{"Radio_2:1", "Radio_1:0"}));
   EXPECT_TRUE(Active(Widget("Radio_2")));
-}
-
-TEST_F(UserInputTest, KeysGoThroughTheEditsKeyPressEvent) {
-  struct Case {
-    const char* what;
-    int anchor;  // the selection from anchor to cursor before the key; -1: the end
-    int cursor;
-    guint keyval;
-    GdkModifierType modifiers;
-    const char* text;  // field and model text after the key, starting from "12"
-    int cursor_after;
-    std::vector<std::string> log;
-  };
-  const auto none = static_cast<GdkModifierType>(0);
-  const Case cases[] = {
-      {"digit enters", -1, -1, GDK_3, none, "123", 3, {"key:51"}},
-      {"digit enters at the cursor", 1, 1, GDK_3, none, "132", 2, {"key:51"}},
-      {"digit replaces the selection", 0, 2, GDK_3, none, "3", 1, {"key:51"}},
-      {"keypad digit enters", -1, -1, GDK_KP_4, none, "124", 3, {"key:52"}},
-      {"letter is swallowed", -1, -1, GDK_a, none, "12", 2, {"key:97"}},
-      {"swallowed letter keeps the selection", 0, 2, GDK_a, none, "12", 2, {"key:97"}},
-      {"letter outside ASCII is swallowed", -1, -1, GDK_odiaeresis, none, "12", 2, {"key:26"}},
-      {"euro sign is swallowed", 0, 0, GDK_EuroSign, none, "12", 0, {"key:26"}},
-      {"replaced key enters its replacement", -1, -1, GDK_x, none, "127", 3, {"key:120"}},
-      {"backspace", -1, -1, GDK_BackSpace, none, "1", 1, {"key:8"}},
-      {"backspace removes the selection", 0, 1, GDK_BackSpace, none, "2", 0, {"key:8"}},
-      {"backspace at the start is a key all the same", 0, 0, GDK_BackSpace, none, "12", 0, {"key:8"}},
-      {"enter reaches the handler", -1, -1, GDK_Return, none, "12", 2, {"key:13"}},
-      {"delete is a deletion", 0, 0, GDK_Delete, none, "2", 0, {"key:8"}},
-      {"delete at the end deletes nothing", -1, -1, GDK_Delete, none, "12", 2, {}},
-      {"arrow stays with the field", -1, -1, GDK_Left, none, "12", 1, {}},
-      {"shortcut stays with the field", -1, -1, GDK_a, GDK_CONTROL_MASK, "12", 2, {}},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    SetUp();
-    GtkWidget* entry = Widget("Edit_1");
-    gtk_widget_grab_focus(entry);
-    gtk_editable_select_region(GTK_EDITABLE(entry), c.anchor, c.cursor);
-    PressKey(c.keyval, c.modifiers);
-    EXPECT_STREQ(gtk_entry_get_text(GTK_ENTRY(entry)), c.text);
-    EXPECT_EQ(Model<ui::TEdit>("Edit_1").Text(), c.text);
-    EXPECT_EQ(gtk_editable_get_position(GTK_EDITABLE(entry)), c.cursor_after);
-    EXPECT_EQ(form_->log, c.log);
-  }
 }
 
 TEST_F(UserInputTest, SpinValueRaisesOneChange) {

@@ -17,6 +17,24 @@ void DigitsOnly(TControl*, char& key) {
   if ((key < '0' || key > '9') && key != kKeyBackspace && key != kKeyEnter) key = 0;
 }
 
+// A field holding the text in the given state, whose handler records every key it is offered
+// before the filter decides on it.
+class RecordingEdit {
+ public:
+  RecordingEdit(const std::string& text, bool enabled, bool read_only, TKeyPressEvent filter) {
+    edit.SetText(text);
+    edit.SetEnabled(enabled);
+    edit.SetReadOnly(read_only);
+    edit.OnKeyPress = [this, filter](TControl* sender, char& key) {
+      keys.push_back(key);
+      filter(sender, key);
+    };
+  }
+
+  TEdit edit{"Edit_f1"};
+  std::vector<char> keys;
+};
+
 TEST(Edit, KeyPressReturnsTheKeyAsTheHandlerLeftIt) {
   TEdit edit("Edit_f1");
   EXPECT_EQ(edit.KeyPress('x'), 'x');  // no handler: every key passes
@@ -48,18 +66,11 @@ TEST(Edit, TypingChangesTheTextOnlyWhenTheKeyGetsThrough) {
   };
   for (const TypeCase& c : cases) {
     SCOPED_TRACE(c.name);
-    TEdit edit("Edit_f1");
-    edit.SetText(c.text);
-    edit.SetEnabled(c.enabled);
-    edit.SetReadOnly(c.read_only);
-    int presses = 0;
-    edit.OnKeyPress = [&](TControl* sender, char& key) {
-      ++presses;
-      DigitsOnly(sender, key);
-    };
-    EXPECT_EQ(edit.TypeKey(c.key), c.reached);
-    EXPECT_EQ(edit.Text(), c.after);
-    EXPECT_EQ(presses, 1);  // the handler sees every key, also in a read-only field
+    RecordingEdit field(c.text, c.enabled, c.read_only, DigitsOnly);
+    EXPECT_EQ(field.edit.TypeKey(c.key), c.reached);
+    EXPECT_EQ(field.edit.Text(), c.after);
+    // The handler sees every key, also in a read-only field.
+    EXPECT_EQ(field.keys, std::vector<char>{c.key});
   }
 }
 
@@ -121,18 +132,10 @@ TEST(Edit, ReplacingTextOffersEveryCharacterAndEveryDeletionAsAKey) {
   };
   for (const ReplaceCase& c : cases) {
     SCOPED_TRACE(c.name);
-    TEdit edit("Edit_f1");
-    edit.SetText(c.text);
-    edit.SetReadOnly(c.read_only);
-    edit.SetEnabled(c.enabled);
-    std::vector<char> keys;
-    edit.OnKeyPress = [&](TControl* sender, char& key) {
-      keys.push_back(key);
-      c.handler(sender, key);
-    };
-    EXPECT_EQ(edit.ReplaceText(c.start, c.count, c.inserted), c.result);
-    EXPECT_EQ(edit.Text(), c.after);
-    EXPECT_EQ(keys, c.keys);
+    RecordingEdit field(c.text, c.enabled, c.read_only, c.handler);
+    EXPECT_EQ(field.edit.ReplaceText(c.start, c.count, c.inserted), c.result);
+    EXPECT_EQ(field.edit.Text(), c.after);
+    EXPECT_EQ(field.keys, c.keys);
   }
 }
 
