@@ -4,6 +4,7 @@
 // key-press event filters it; the model's text is then shown.
 
 #include <optional>
+#include <string>
 
 #include "gtk/control_view.h"
 #include "ui/controls.h"
