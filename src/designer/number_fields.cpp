@@ -12,7 +12,8 @@
 namespace tombax::designer {
 namespace {
 
-// Backspace, Enter, "," "-" "." and the digits pass; every other key is swallowed.
+// Backspace, Enter, "," "-" "." and the digits pass; every other key is swallowed, the
+// substitute key of characters outside ASCII too.
 bool IsNumberKey(char key) {
   return key == ui::kKeyBackspace || key == ui::kKeyEnter || (key >= ',' && key <= '.') ||
          (key >= '0' && key <= '9');
@@ -37,6 +38,8 @@ void ReadSchemeLabels() {
 }
 
 // Every key withdraws START and hides the messages; Enter redraws the scheme from the fields.
+// Pasted characters and deletions reach it as keys as well, so any change by the user withdraws
+// START and pasted text keeps only the number keys.
 void TForm1::Precti_Hodnotu(TControl* /*Sender*/, char& Key) {
   BitBtn_Start.SetEnabled(false);
   Memo1.SetVisible(false);

@@ -1,4 +1,5 @@
-// The edit field's widget, its key filter through the model's key-press event, and its text.
+// The edit field's widget: the user's keys and text changes handed to the model, and the
+// model's text shown with the cursor where the user expects it.
 
 #include "gtk/edit_view.h"
 
@@ -19,40 +20,114 @@ constexpr guint kShortcutModifiers = GDK_CONTROL_MASK | GDK_MOD1_MASK;
 
 gboolean OnKeyPress(GtkWidget*, GdkEventKey* event, gpointer view) {
   if ((event->state & kShortcutModifiers) != 0) return FALSE;
-  unsigned keyval = event->keyval;
-  const bool swallowed = static_cast<EditView*>(view)->KeyPressed(keyval);
-  event->keyval = keyval;
-  return swallowed ? TRUE : FALSE;
+  return static_cast<EditView*>(view)->KeyPressed(event->keyval) ? TRUE : FALSE;
 }
 
-void OnChanged(GtkEditable*, gpointer view) { static_cast<EditView*>(view)->TextEdited(); }
+void OnInsertText(GtkEditable* editable, gchar* text, gint length, gint* position, gpointer view) {
+  const std::string inserted =
+      length < 0 ? std::string(text) : std::string(text, static_cast<std::size_t>(length));
+  if (static_cast<EditView*>(view)->InsertingText(inserted, *position)) {
+    g_signal_stop_emission_by_name(editable, "insert-text");
+  }
+}
+
+void OnDeleteText(GtkEditable* editable, gint start, gint end, gpointer view) {
+  if (static_cast<EditView*>(view)->DeletingText(start, end)) {
+    g_signal_stop_emission_by_name(editable, "delete-text");
+  }
+}
+
+// Where a cursor or selection end at `at` stands after `count` characters from `start` were
+// replaced by `inserted` ones, as the widget moves it for a deletion followed by an insertion:
+// before the range it stays, within the range it goes to the range's start, behind the range
+// it moves by the change in length.
+int MovedPosition(int at, int start, int count, int inserted) {
+  if (at <= start) return at;
+  if (at <= start + count) return start;
+  return at - count + inserted;
+}
 
 }  // namespace
 
 EditView::EditView(ui::TEdit& edit, ViewHost& host)
     : ControlView(edit, gtk_entry_new()), edit_(edit), host_(host) {
   g_signal_connect(Inner(), "key-press-event", G_CALLBACK(OnKeyPress), this);
-  g_signal_connect(Inner(), "changed", G_CALLBACK(OnChanged), this);
+  g_signal_connect(Inner(), "insert-text", G_CALLBACK(OnInsertText), this);
+  g_signal_connect(Inner(), "delete-text", G_CALLBACK(OnDeleteText), this);
 }
 
-bool EditView::KeyPressed(unsigned& keyval) {
-  const std::optional<char> key = KeyChar(keyval);
+bool EditView::KeyPressed(unsigned keyval) {
+  const std::string typed = TypedCharacter(keyval);
+  if (!typed.empty()) {
+    const Range range = TypingRange();
+    if (const std::optional<int> inserted = Replace(range, typed)) {
+      gtk_editable_set_position(GTK_EDITABLE(Inner()), range.start + *inserted);
+    }
+    return true;
+  }
+  const std::optional<char> key = ControlKey(keyval);
   if (!key) return false;
-  char entered = *key;
-  // A handler that failed (its error is shown) leaves the key out, as a swallowed one.
-  if (!host_.Gate().Deliver([&] { entered = edit_.KeyPress(*key); })) return true;
-  if (entered == *key) return false;
-  const std::optional<unsigned> replacement = KeyvalOf(entered);
-  if (!replacement) return true;  // swallowed (#0) or replaced by a character no key types
-  keyval = *replacement;
-  return false;
+  if (*key == ui::kKeyEnter) return OfferKey(ui::kKeyEnter) == 0;
+  // Backspace removes the selection, else the character before the cursor; with nothing to
+  // remove it is a key press all the same.
+  Range range = Selection();
+  if (range.count == 0 && range.start > 0) range = {range.start - 1, 1};
+  if (range.count == 0) {
+    OfferKey(ui::kKeyBackspace);
+  } else {
+    Replace(range, "");
+  }
+  return true;
 }
 
-void EditView::TextEdited() {
-  host_.Gate().Deliver([this] {
-    const std::string text = gtk_entry_get_text(GTK_ENTRY(Inner()));
-    if (text != edit_.Text()) edit_.SetText(text);
-  });
+bool EditView::InsertingText(const std::string& text, int& position) {
+  if (!host_.Gate().Open()) return false;  // the model's own text being shown
+  if (const std::optional<int> inserted = Replace({position, 0}, text)) position += *inserted;
+  return true;
+}
+
+bool EditView::DeletingText(int start, int end) {
+  if (!host_.Gate().Open()) return false;
+  const int stop = end < 0 ? gtk_entry_get_text_length(GTK_ENTRY(Inner())) : end;
+  Replace({start, stop - start}, "");
+  return true;
+}
+
+EditView::Range EditView::Selection() const {
+  gint start = 0;
+  gint end = 0;
+  if (gtk_editable_get_selection_bounds(GTK_EDITABLE(Inner()), &start, &end)) {
+    return {start, end - start};
+  }
+  return {gtk_editable_get_position(GTK_EDITABLE(Inner())), 0};
+}
+
+EditView::Range EditView::TypingRange() const {
+  const Range selection = Selection();
+  GtkEntry* entry = GTK_ENTRY(Inner());
+  const bool overwrites = selection.count == 0 && gtk_entry_get_overwrite_mode(entry) &&
+                          selection.start < gtk_entry_get_text_length(entry);
+  return overwrites ? Range{selection.start, 1} : selection;
+}
+
+std::optional<int> EditView::Replace(Range range, const std::string& text) {
+  gint cursor = 0;
+  gint bound = 0;
+  g_object_get(Inner(), "cursor-position", &cursor, "selection-bound", &bound, nullptr);
+  std::optional<int> inserted;
+  host_.Gate().Deliver([&] { inserted = edit_.ReplaceText(range.start, range.count, text); });
+  if (!inserted) return std::nullopt;
+  // Showing the model's text has put the cursor elsewhere.
+  gtk_editable_select_region(GTK_EDITABLE(Inner()),
+                             MovedPosition(bound, range.start, range.count, *inserted),
+                             MovedPosition(cursor, range.start, range.count, *inserted));
+  return inserted;
+}
+
+char EditView::OfferKey(char key) {
+  char left = 0;
+  host_.Gate().Deliver([&] { left = edit_.KeyPress(key); });
+  return left;
 }
 
 void EditView::ShowOwn(ui::Property what) {

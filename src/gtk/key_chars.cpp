@@ -1,4 +1,4 @@
-// Key values to the characters of an edit's key-press event, and back.
+// Key values to the characters they type and to the control keys of an edit's key-press event.
 
 #include "gtk/key_chars.h"
 
@@ -10,30 +10,26 @@
 namespace tombax::gtk {
 namespace {
 
-constexpr gunichar kFirstPrintable = 0x20;
-constexpr gunichar kLastPrintable = 0x7E;
+// Control characters: C0 (below the blank), DEL and C1; no key types them as text.
+bool IsControlCharacter(gunichar code) { return code < 0x20 || (code >= 0x7F && code <= 0x9F); }
 
 }  // namespace
 
-std::optional<char> KeyChar(unsigned keyval) {
+std::string TypedCharacter(unsigned keyval) {
+  const gunichar code = gdk_keyval_to_unicode(keyval);
+  if (IsControlCharacter(code)) return "";
+  gchar utf8[6];
+  return std::string(utf8, static_cast<std::size_t>(g_unichar_to_utf8(code, utf8)));
+}
+
+std::optional<char> ControlKey(unsigned keyval) {
   switch (keyval) {
     case GDK_BackSpace: return ui::kKeyBackspace;
     case GDK_Return:
     case GDK_KP_Enter:
     case GDK_ISO_Enter: return ui::kKeyEnter;
-    default: break;
+    default: return std::nullopt;
   }
-  const gunichar code = gdk_keyval_to_unicode(keyval);
-  if (code < kFirstPrintable || code > kLastPrintable) return std::nullopt;
-  return static_cast<char>(code);
-}
-
-std::optional<unsigned> KeyvalOf(char c) {
-  if (c == ui::kKeyBackspace) return GDK_BackSpace;
-  if (c == ui::kKeyEnter) return GDK_Return;
-  const auto code = static_cast<gunichar>(static_cast<unsigned char>(c));
-  if (code < kFirstPrintable || code > kLastPrintable) return std::nullopt;
-  return gdk_unicode_to_keyval(code);
 }
 
 }  // namespace tombax::gtk

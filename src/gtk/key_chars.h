@@ -1,16 +1,17 @@
 #pragma once
-// Which keys reach an edit's key-press event as characters, and which key types a character.
+// Which keys an edit's model hears of: the character a key types, and the control keys.
 
 #include <optional>
+#include <string>
 
 namespace tombax::gtk {
 
-// The character a GDK key value stands for: printable ASCII, Backspace (#8) or Enter (#13,
-// also the keypad's Enter). Every other key (arrows, Delete, Tab, Escape, function keys,
-// letters outside ASCII) is no character and stays with the widget.
-std::optional<char> KeyChar(unsigned keyval);
+// The character the key types, as UTF-8: printable ASCII (the keypad's digits too) or any
+// other printable character (ö, €); empty for every key that types none (Backspace, Enter,
+// Tab, Escape, Delete, arrows, function keys, dead keys).
+std::string TypedCharacter(unsigned keyval);
 
-// The GDK key value that types the character; nothing when no key types it.
-std::optional<unsigned> KeyvalOf(char c);
+// Backspace (#8) or Enter (#13, also the keypad's Enter); nothing for every other key.
+std::optional<char> ControlKey(unsigned keyval);
 
 }  // namespace tombax::gtk

@@ -3,6 +3,7 @@
 // the GTK backend only mirrors them.
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,7 +23,9 @@ class TLabel : public TControl {
   explicit TLabel(std::string name) : TControl(ControlClass::Label, std::move(name)) {}
 };
 
-// One-line text field. Typing goes through KeyPress, whose handler may swallow the key.
+// One-line text field. Every change of its text by the user (typing, pasting, cutting,
+// deleting, dropping) goes through KeyPress, whose handler may swallow the key; SetText, the
+// program's own change, raises no event.
 class TEdit : public TControl {
  public:
   explicit TEdit(std::string name) : TControl(ControlClass::Edit, std::move(name)) {}
@@ -36,12 +39,25 @@ class TEdit : public TControl {
 
   // Raises OnKeyPress with the key; returns the key as the handler left it (0: swallowed).
   char KeyPress(char key);
-  // A user typing one key at the end of the text: raises OnKeyPress, then, unless the key was
-  // swallowed or the field is disabled or read-only, Backspace removes the last character,
-  // Enter changes nothing and any other key is appended. Returns whether the key reached the text.
+  // A user typing one key at the end of the text, as ReplaceText at the end: Backspace removes
+  // the last character; Backspace on an empty text and Enter only raise OnKeyPress. Returns
+  // whether the key reached the text (a passed Enter reaches an enabled, writable field).
   bool TypeKey(char key);
+  // A user replacing the `count` characters from character `start` (both limited to the text)
+  // by the UTF-8 text `inserted`: typed over a selection, pasted or dropped, or nothing for a
+  // deletion. The handler hears of it as of typed keys: every inserted character is offered to
+  // OnKeyPress, printable ASCII as itself and any other as kKeySubstitute; a deletion (some
+  // characters, nothing inserted) is offered as Backspace. A character enters as itself when
+  // the handler left its key unchanged, as the handler's key when that is another printable
+  // ASCII character, and not at all otherwise; a deletion happens when the handler left the
+  // Backspace. The range is then replaced by what entered, unless nothing got through (the
+  // text, range included, stays as it was) or the field is disabled or read-only.
+  // Returns how many characters were inserted, or nothing when the text stayed as it was.
+  std::optional<int> ReplaceText(int start, int count, const std::string& inserted);
 
  private:
+  bool Editable() const { return Enabled() && !read_only_; }
+
   bool read_only_ = false;
 };
 

@@ -1,18 +1,27 @@
-// The one-line text field: text, read-only state and typing through the key-press event.
+// The one-line text field: text, read-only state, and the user's changes of the text through
+// the key-press event.
+
+#include <algorithm>
 
 #include "ui/controls.h"
+#include "ui/utf8_text.h"
 
 namespace tombax::ui {
 namespace {
 
-// Removes the last UTF-8 character (a lead byte and its continuation bytes 10xxxxxx), so that
-// Backspace never leaves half of a multi-byte character behind.
-void RemoveLastCharacter(std::string& text) {
-  while (!text.empty()) {
-    const auto byte = static_cast<unsigned char>(text.back());
-    text.pop_back();
-    if ((byte & 0xC0) != 0x80) return;
-  }
+bool IsPrintableAscii(char c) { return c >= ' ' && c <= '~'; }
+
+// The key that a character is offered to the key-press event as.
+char KeyFor(const std::string& character) {
+  return character.size() == 1 && IsPrintableAscii(character[0]) ? character[0] : kKeySubstitute;
+}
+
+// What enters the text for a character whose key the handler left as `left`: the character
+// itself when the key is unchanged, the handler's printable ASCII replacement, or nothing.
+std::string Entering(const std::string& character, char left) {
+  if (left == KeyFor(character)) return character;
+  if (IsPrintableAscii(left)) return std::string(1, left);
+  return "";
 }
 
 }  // namespace
@@ -32,17 +41,34 @@ char TEdit::KeyPress(char key) {
 }
 
 bool TEdit::TypeKey(char key) {
-  const char entered = KeyPress(key);
-  if (entered == 0 || !Enabled() || ReadOnly()) return false;
-  if (entered == kKeyEnter) return true;
-  std::string text = Text();
-  if (entered == kKeyBackspace) {
-    RemoveLastCharacter(text);
-  } else {
-    text.push_back(entered);
+  const int length = CharacterCount(Text());
+  if (key == kKeyBackspace && length > 0) return ReplaceText(length - 1, 1, "").has_value();
+  if (key == kKeyBackspace || key == kKeyEnter) return KeyPress(key) != 0 && Editable();
+  return ReplaceText(length, 0, std::string(1, key)).has_value();
+}
+
+std::optional<int> TEdit::ReplaceText(int start, int count, const std::string& inserted) {
+  const int length = CharacterCount(Text());
+  start = std::clamp(start, 0, length);
+  count = std::clamp(count, 0, length - start);
+  std::string entered;
+  int entered_count = 0;
+  for (const std::string& character : CharactersOf(inserted)) {
+    const std::string entering = Entering(character, KeyPress(KeyFor(character)));
+    if (entering.empty()) continue;
+    entered += entering;
+    ++entered_count;
   }
+  const bool deletion_only = inserted.empty() && count > 0;
+  const bool got_through =
+      deletion_only ? KeyPress(kKeyBackspace) == kKeyBackspace : entered_count > 0;
+  if (!got_through || !Editable()) return std::nullopt;
+  // A handler may have changed the text meanwhile; the range applies to the text as it is now.
+  std::string text = Text();
+  const std::size_t from = ByteOffsetOf(text, start);
+  text.replace(from, ByteOffsetOf(text, start + count) - from, entered);
   SetText(text);
-  return true;
+  return entered_count;
 }
 
 }  // namespace tombax::ui

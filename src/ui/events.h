@@ -13,5 +13,9 @@ using TKeyPressEvent = std::function<void(TControl* Sender, char& Key)>;
 
 constexpr char kKeyBackspace = 8;
 constexpr char kKeyEnter = 13;
+// The key that stands for an entered character that is neither printable ASCII nor one of the
+// keys above (ö, €, or a tab or line break in pasted text): SUB, ASCII's substitute character.
+// A key filter that does not pass it keeps every such character out.
+constexpr char kKeySubstitute = 26;
 
 }  // namespace tombax::ui

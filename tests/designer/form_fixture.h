@@ -18,7 +18,7 @@ class FormTest : public ::testing::Test {
   ui::TCanvas& canvas() { return Form1->Image1.Canvas(); }
   // Types the text into the field key by key, as a user would (the key filter applies).
   void Type(ui::TEdit& field, const std::string& keys);
-  // Replaces the field's text without key events, like a paste.
+  // Replaces the field's text as the program itself does, without key events.
   void Put(ui::TEdit& field, const std::string& text) { field.SetText(text); }
   void PressEnter(ui::TEdit& field) { field.TypeKey(ui::kKeyEnter); }
   void Check() { form().BitBtn_Kontrola.Click(); }

@@ -6,21 +6,13 @@
 #include <X11/keysym.h>
 #include <gdk/gdkx.h>
 
-#include <chrono>
 #include <cstdlib>
 
-#include "bounded_wait.h"
 #include "designer/unit.h"
 #include "gtk_widgets.h"
 #include "png_file.h"
 
 namespace tombax::e2e {
-namespace {
-
-// Generous for a loaded machine; a handler itself answers within milliseconds.
-constexpr std::chrono::milliseconds kEventTimeout{5000};
-
-}  // namespace
 
 std::unique_ptr<XvfbServer> DesignerWindowTest::xvfb_;
 std::unique_ptr<XConnection> DesignerWindowTest::x_;
@@ -76,14 +68,49 @@ void DesignerWindowTest::ClickOn(const std::string& name) {
   Settle();
 }
 
+namespace {
+
+// Inside an edit field's frame, which is a few pixels wide, near its right end.
+GdkPoint NearRightEnd(const std::string& name) {
+  constexpr int kInsideFrame = 5;
+  const GdkRectangle place = PlaceInWindow(NamedWidget(name));
+  return {place.x + place.width - kInsideFrame, place.y + place.height / 2};
+}
+
+}  // namespace
+
+void DesignerWindowTest::MiddleClickAtEnd(const std::string& name) {
+  const GdkPoint point = NearRightEnd(name);
+  x_->Click(XWindow(), point.x, point.y, Button2);
+  Settle();
+}
+
+void DesignerWindowTest::DragSelection(const std::string& from, const std::string& to) {
+  // Enough steps for GTK to see the pointer leave the drag threshold and cross into the target.
+  constexpr int kSteps = 8;
+  const GdkRectangle source = PlaceInWindow(NamedWidget(from));
+  const GdkPoint start = {source.x + 8, source.y + source.height / 2};
+  const GdkPoint end = NearRightEnd(to);
+  x_->MovePointer(XWindow(), start.x, start.y);
+  x_->SetButton(Button1, true);
+  Settle();
+  for (int step = 1; step <= kSteps; ++step) {
+    x_->MovePointer(XWindow(), start.x + (end.x - start.x) * step / kSteps,
+                    start.y + (end.y - start.y) * step / kSteps);
+    Settle();
+  }
+  x_->SetButton(Button1, false);
+  Settle();
+}
+
 void DesignerWindowTest::Type(const std::string& text) {
   // Keysyms of printable ASCII characters are their character codes.
   for (const char c : text) x_->TypeKey(static_cast<KeySym>(c));
   Settle();
 }
 
-void DesignerWindowTest::PressKey(KeySym symbol) {
-  x_->TypeKey(symbol);
+void DesignerWindowTest::PressKey(KeySym symbol, KeySym held) {
+  x_->TypeKey(symbol, held);
   Settle();
 }
 
@@ -110,12 +137,7 @@ void DesignerWindowTest::Settle() {
 }
 
 bool DesignerWindowTest::WaitFor(const std::function<bool()>& condition) {
-  return WaitUntil(
-      [&condition] {
-        HandlePendingEvents();
-        return condition();
-      },
-      kEventTimeout);
+  return HandleEventsUntil(condition);
 }
 
 std::string DesignerWindowTest::EntryText(const std::string& name) {

@@ -29,9 +29,16 @@ class DesignerWindowTest : public ::testing::Test {
   designer::TForm1& Form() { return *form_; }
   // A left click in the middle of the widget that shows the control.
   void ClickOn(const std::string& name);
-  // Real key presses: the keys that type the text's characters (printable ASCII), or one key.
+  // A middle click into the edit field near its right end, behind a short text: pastes the
+  // primary selection at the end of the text.
+  void MiddleClickAtEnd(const std::string& name);
+  // Drags the selected text of one edit field into another with the left button and drops
+  // it near the target's right end, behind a short text.
+  void DragSelection(const std::string& from, const std::string& to);
+  // Real key presses: the keys that type the text's characters (printable ASCII), or one key,
+  // with the key `held` (Control_L, ...) when one is given.
   void Type(const std::string& text);
-  void PressKey(KeySym symbol);
+  void PressKey(KeySym symbol, KeySym held = NoSymbol);
   // Clicks into the edit field, waits until it has the keyboard focus and moves to its end.
   void FocusField(const std::string& name);
   // The same, then empties the field with Backspace.

@@ -1,9 +1,11 @@
-// The main window in real use: Check with the initial values and with a B max of 0, and what
-// typing into a value field shows, all entered with real clicks and key presses.
+// The main window in real use: Check with the initial values and with a B max of 0, what
+// typing into a value field shows, and every change of a value field withdrawing START, all
+// entered with real clicks, key presses and the clipboard.
 
 #include <X11/keysym.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -85,6 +87,63 @@ TEST_F(DesignerWindowTest, TypingPassesOnlyNumberKeysAndEnterRedrawsTheScheme) {
   PressKey(XK_Return);
   EXPECT_TRUE(WaitFor([this, &label_at_start] { return F1Label(Grab()) != label_at_start; }));
   EXPECT_EQ(EntryText("Edit_f1"), "1.5");
+}
+
+TEST_F(DesignerWindowTest, EveryChangeOfAValueFieldWithdrawsStartAndKeepsOnlyNumberCharacters) {
+  struct Case {
+    const char* what;
+    // Made after a clean Check, with Edit_f1 focused and its cursor at the end of "1.00".
+    std::function<void()> change;
+    const char* text;  // of Edit_f1 after the change
+  };
+  const Case cases[] = {
+      {"typed letter outside ASCII is swallowed", [this] { PressKey(XK_odiaeresis); }, "1.00"},
+      {"typed euro sign is swallowed", [this] { PressKey(XK_EuroSign); }, "1.00"},
+      {"Ctrl+V pastes the number characters",
+       [this] {
+         gtk_clipboard_set_text(gtk_clipboard_get(GDK_SELECTION_CLIPBOARD), "2a\u00F65", -1);
+         PressKey(XK_v, XK_Control_L);
+       },
+       "1.0025"},
+      {"middle click pastes the number characters",
+       [this] {
+         gtk_clipboard_set_text(gtk_clipboard_get(GDK_SELECTION_PRIMARY), "7x", -1);
+         MiddleClickAtEnd("Edit_f1");
+       },
+       "1.007"},
+      {"dropped text keeps its number characters",
+       [this] {
+         Form().Edit_f2.SetText("3a5");
+         ASSERT_NO_FATAL_FAILURE(FocusField("Edit_f2"));
+         PressKey(XK_a, XK_Control_L);  // selects all
+         DragSelection("Edit_f2", "Edit_f1");
+       },
+       "1.0035"},
+      {"Delete removes a character",
+       [this] {
+         PressKey(XK_Home);
+         PressKey(XK_Delete);
+       },
+       ".00"},
+  };
+  GtkWidget* start_button = NamedWidget("BitBtn_Start");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Form().Edit_f1.SetText("1.00");
+    Form().Edit_f2.SetText("2.00");
+    ClickOn("BitBtn_Kontrola");
+    ASSERT_TRUE(WaitFor([start_button] { return gtk_widget_is_sensitive(start_button) != 0; }));
+    ASSERT_NO_FATAL_FAILURE(FocusField("Edit_f1"));
+    ASSERT_TRUE(gtk_widget_is_sensitive(start_button));  // moving the cursor changes nothing
+
+    c.change();
+    EXPECT_TRUE(WaitFor([this, start_button, &c] {
+      return EntryText("Edit_f1") == c.text && gtk_widget_is_sensitive(start_button) == 0;
+    }));
+    EXPECT_EQ(EntryText("Edit_f1"), c.text);
+    EXPECT_EQ(Form().Edit_f1.Text(), c.text);
+    EXPECT_FALSE(gtk_widget_is_sensitive(start_button));
+  }
 }
 
 }  // namespace

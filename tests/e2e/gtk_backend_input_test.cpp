@@ -1,6 +1,6 @@
 // The user's actions reach the model through the GTK backend: each model event exactly once with
-// the model's semantics, keys through the edit's key-press filter, clicks, closing, accelerators
-// and handler errors shown in the error dialog.
+// the model's semantics, clicks, closing, accelerators and handler errors shown in the error
+// dialog. Edits have their own tests (gtk_backend_edit_test.cpp).
 
 #include <gdk/gdkkeysyms.h>
 
@@ -44,39 +44,6 @@ TEST_F(UserInputTest, AcceleratorChoosesTheRadioButton) {
   Pump();
   EXPECT_EQ(form_->log, (std::vector<std::string>{"Radio_2:1", "Radio_1:0"}));
   EXPECT_TRUE(Active(Widget("Radio_2")));
-}
-
-TEST_F(UserInputTest, KeysGoThroughTheEditsKeyPressEvent) {
-  struct Case {
-    const char* what;
-    guint keyval;
-    GdkModifierType modifiers;
-    const char* text;  // field and model text after the key, starting from "12"
-    std::vector<std::string> log;
-  };
-  const auto none = static_cast<GdkModifierType>(0);
-  const Case cases[] = {
-      {"digit enters", GDK_3, none, "123", {"key:51"}},
-      {"keypad digit enters", GDK_KP_4, none, "124", {"key:52"}},
-      {"letter is swallowed", GDK_a, none, "12", {"key:97"}},
-      {"replaced key enters its replacement", GDK_x, none, "127", {"key:120"}},
-      {"backspace", GDK_BackSpace, none, "1", {"key:8"}},
-      {"enter reaches the handler", GDK_Return, none, "12", {"key:13"}},
-      {"arrow stays with the field", GDK_Left, none, "12", {}},
-      {"delete stays with the field", GDK_Delete, none, "12", {}},
-      {"shortcut stays with the field", GDK_a, GDK_CONTROL_MASK, "12", {}},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    SetUp();
-    GtkWidget* entry = Widget("Edit_1");
-    gtk_widget_grab_focus(entry);
-    gtk_editable_set_position(GTK_EDITABLE(entry), -1);
-    PressKey(c.keyval, c.modifiers);
-    EXPECT_STREQ(gtk_entry_get_text(GTK_ENTRY(entry)), c.text);
-    EXPECT_EQ(Model<ui::TEdit>("Edit_1").Text(), c.text);
-    EXPECT_EQ(form_->log, c.log);
-  }
 }
 
 TEST_F(UserInputTest, SpinValueRaisesOneChange) {

@@ -1,11 +1,17 @@
-// Widget lookup by name over the toplevel windows, widget places and pending-event handling.
+// Widget lookup by name over the toplevel windows, widget places and event handling.
 
 #include "gtk_widgets.h"
 
+#include <chrono>
 #include <stdexcept>
+
+#include "bounded_wait.h"
 
 namespace tombax::e2e {
 namespace {
+
+// Generous for a loaded machine; a handler itself answers within milliseconds.
+constexpr std::chrono::milliseconds kEventTimeout{5000};
 
 GtkWidget* FindNamed(GtkWidget* widget, const std::string& name) {
   if (name == gtk_widget_get_name(widget)) return widget;
@@ -57,6 +63,15 @@ void HandlePendingEvents() {
   while (gtk_events_pending()) gtk_main_iteration_do(FALSE);
   gdk_window_process_all_updates();
   gdk_flush();
+}
+
+bool HandleEventsUntil(const std::function<bool()>& condition) {
+  return WaitUntil(
+      [&condition] {
+        HandlePendingEvents();
+        return condition();
+      },
+      kEventTimeout);
 }
 
 }  // namespace tombax::e2e

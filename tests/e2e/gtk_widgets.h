@@ -4,6 +4,7 @@
 
 #include <gtk/gtk.h>
 
+#include <functional>
 #include <string>
 
 namespace tombax::e2e {
@@ -16,5 +17,7 @@ GdkRectangle PlaceInWindow(GtkWidget* widget);
 std::string TextViewText(GtkWidget* text_view);
 // Processes every pending event and paints every pending update.
 void HandlePendingEvents();
+// Handles events until the condition holds, for at most a few seconds; returns whether it held.
+bool HandleEventsUntil(const std::function<bool()>& condition);
 
 }  // namespace tombax::e2e

@@ -1,4 +1,4 @@
-// Which keys reach an edit's key-press event as characters, and back.
+// Which keys an edit's model hears of: the characters keys type and the control keys.
 
 #include "gtk/key_chars.h"
 
@@ -8,41 +8,37 @@
 namespace tombax::gtk {
 namespace {
 
-TEST(KeyCharsTest, CharacterKeysArePrintableAsciiBackspaceAndEnter) {
+TEST(KeyCharsTest, KeysTypeTheirCharacterOrAreControlKeysOrNeither) {
   struct Case {
     const char* what;
     unsigned keyval;
-    std::optional<char> key;
+    std::string typed;
+    std::optional<char> control;
   };
   const Case cases[] = {
-      {"letter", GDK_a, 'a'},
-      {"digit", GDK_7, '7'},
-      {"keypad digit", GDK_KP_5, '5'},
-      {"comma", GDK_comma, ','},
-      {"space", GDK_space, ' '},
-      {"backspace", GDK_BackSpace, '\b'},
-      {"return", GDK_Return, '\r'},
-      {"keypad enter", GDK_KP_Enter, '\r'},
-      {"arrow", GDK_Left, std::nullopt},
-      {"delete", GDK_Delete, std::nullopt},
-      {"tab", GDK_Tab, std::nullopt},
-      {"escape", GDK_Escape, std::nullopt},
-      {"letter outside ASCII", GDK_eacute, std::nullopt},
+      {"letter", GDK_a, "a", std::nullopt},
+      {"digit", GDK_7, "7", std::nullopt},
+      {"keypad digit", GDK_KP_5, "5", std::nullopt},
+      {"keypad decimal point", GDK_KP_Decimal, ".", std::nullopt},
+      {"comma", GDK_comma, ",", std::nullopt},
+      {"space", GDK_space, " ", std::nullopt},
+      {"letter outside ASCII", GDK_odiaeresis, "\u00F6", std::nullopt},
+      {"euro sign", GDK_EuroSign, "\u20AC", std::nullopt},
+      {"superscript two", GDK_twosuperior, "\u00B2", std::nullopt},
+      {"backspace", GDK_BackSpace, "", '\b'},
+      {"return", GDK_Return, "", '\r'},
+      {"keypad enter", GDK_KP_Enter, "", '\r'},
+      {"arrow", GDK_Left, "", std::nullopt},
+      {"delete", GDK_Delete, "", std::nullopt},
+      {"tab", GDK_Tab, "", std::nullopt},
+      {"escape", GDK_Escape, "", std::nullopt},
+      {"dead accent", GDK_dead_acute, "", std::nullopt},
   };
-  for (const Case& c : cases) EXPECT_EQ(KeyChar(c.keyval), c.key) << c.what;
-}
-
-TEST(KeyCharsTest, EveryCharacterKeyTypesItsCharacterBack) {
-  for (int code = 0; code < 128; ++code) {
-    const char c = static_cast<char>(code);
-    const std::optional<unsigned> keyval = KeyvalOf(c);
-    if (keyval) {
-      EXPECT_EQ(KeyChar(*keyval), c) << code;
-    } else {
-      EXPECT_TRUE(code < 0x20 || code == 0x7F) << code;
-    }
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(TypedCharacter(c.keyval), c.typed);
+    EXPECT_EQ(ControlKey(c.keyval), c.control);
   }
-  EXPECT_FALSE(KeyvalOf(0).has_value());
 }
 
 }  // namespace

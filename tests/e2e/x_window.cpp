@@ -16,7 +16,6 @@ namespace tombax::e2e {
 namespace {
 
 constexpr std::chrono::milliseconds kPollInterval{50};
-constexpr unsigned kLeftButton = 1;
 // Long enough for the program to paint after its window is mapped, even on a loaded machine.
 constexpr std::chrono::milliseconds kStillTime{300};
 
@@ -164,28 +163,61 @@ void XConnection::WaitUntilStill(Window window, std::chrono::milliseconds timeou
   }
 }
 
-void XConnection::Click(Window window, int x, int y) {
+void XConnection::Click(Window window, int x, int y, unsigned button) {
+  MovePointer(window, x, y);
+  SetButton(button, true);
+  SetButton(button, false);
+}
+
+void XConnection::MovePointer(Window window, int x, int y) {
   int root_x = 0;
   int root_y = 0;
   Window child = 0;
   XTranslateCoordinates(display_, window, DefaultRootWindow(display_), x, y, &root_x, &root_y,
                         &child);
   XTestFakeMotionEvent(display_, DefaultScreen(display_), root_x, root_y, CurrentTime);
-  XTestFakeButtonEvent(display_, kLeftButton, True, CurrentTime);
-  XTestFakeButtonEvent(display_, kLeftButton, False, CurrentTime);
   Sync();
 }
 
-void XConnection::TypeKey(KeySym symbol) {
-  const KeyCode key = XKeysymToKeycode(display_, symbol);
-  if (key == 0) throw std::runtime_error("no key types the key symbol " + std::to_string(symbol));
+void XConnection::SetButton(unsigned button, bool pressed) {
+  XTestFakeButtonEvent(display_, button, pressed ? True : False, CurrentTime);
+  Sync();
+}
+
+KeyCode XConnection::KeycodeFor(KeySym symbol) {
+  if (const KeyCode key = XKeysymToKeycode(display_, symbol); key != 0) return key;
+  int min_code = 0;
+  int max_code = 0;
+  XDisplayKeycodes(display_, &min_code, &max_code);
+  int per_code = 0;
+  KeySym* map = XGetKeyboardMapping(display_, static_cast<KeyCode>(min_code),
+                                    max_code - min_code + 1, &per_code);
+  KeyCode spare = 0;
+  for (int code = max_code; code >= min_code && spare == 0; --code) {
+    const KeySym* symbols = map + (code - min_code) * per_code;
+    if (std::all_of(symbols, symbols + per_code, [](KeySym each) { return each == NoSymbol; })) {
+      spare = static_cast<KeyCode>(code);
+    }
+  }
+  XFree(map);
+  if (spare == 0) throw std::runtime_error("no spare key for the key symbol " + std::to_string(symbol));
+  KeySym symbols[] = {symbol};
+  XChangeKeyboardMapping(display_, spare, 1, symbols, 1);
+  Sync();
+  return spare;
+}
+
+void XConnection::TypeKey(KeySym symbol, KeySym held) {
+  const KeyCode key = KeycodeFor(symbol);
   const bool shifted = XkbKeycodeToKeysym(display_, key, 0, 0) != symbol &&
                        XkbKeycodeToKeysym(display_, key, 0, 1) == symbol;
-  const KeyCode shift = XKeysymToKeycode(display_, XK_Shift_L);
-  if (shifted) XTestFakeKeyEvent(display_, shift, True, CurrentTime);
+  std::vector<KeyCode> modifiers;
+  if (held != NoSymbol) modifiers.push_back(KeycodeFor(held));
+  if (shifted) modifiers.push_back(XKeysymToKeycode(display_, XK_Shift_L));
+  for (const KeyCode modifier : modifiers) XTestFakeKeyEvent(display_, modifier, True, CurrentTime);
   XTestFakeKeyEvent(display_, key, True, CurrentTime);
   XTestFakeKeyEvent(display_, key, False, CurrentTime);
-  if (shifted) XTestFakeKeyEvent(display_, shift, False, CurrentTime);
+  for (const KeyCode modifier : modifiers) XTestFakeKeyEvent(display_, modifier, False, CurrentTime);
   Sync();
 }
 

@@ -42,18 +42,26 @@ class XConnection {
   WindowPixels Grab(Window window);
   // Waits (bounded) until the window's pixels have stayed the same for kStillTime: it is painted.
   void WaitUntilStill(Window window, std::chrono::milliseconds timeout);
-  // A left click at (x, y) of the window's client area.
-  void Click(Window window, int x, int y);
+  // A click of the button (Button1 left, Button2 middle) at (x, y) of the window's client area.
+  void Click(Window window, int x, int y, unsigned button = Button1);
+  // The parts of a click, for dragging: the pointer moved to (x, y) of the window's client
+  // area, and the button pressed or released there.
+  void MovePointer(Window window, int x, int y);
+  void SetButton(unsigned button, bool pressed);
   // Presses and releases the key that types the key symbol, with Shift held when the keyboard
-  // map has the symbol on the shifted level; throws std::runtime_error when no key types it.
-  // Keys go to the focus window: with no window manager, the window under the pointer.
-  void TypeKey(KeySym symbol);
+  // map has the symbol on the shifted level and with the key `held` (Control_L, ...) when one
+  // is given. A symbol that no key types (ö, € on a US keyboard) is first put on a spare
+  // keycode, as a keyboard layout with that key has it; throws std::runtime_error when there
+  // is none. Keys go to the focus window: with no window manager, the window under the pointer.
+  void TypeKey(KeySym symbol, KeySym held = NoSymbol);
   // Returns once the server has handled every click and key sent so far, so that the program
   // has been sent their events.
   void Sync();
 
  private:
   std::optional<Window> FindShown(Window under, const std::string& title);
+  // The keycode that types the symbol; a spare one is given it when no key does.
+  KeyCode KeycodeFor(KeySym symbol);
   std::string TitleOf(Window window);
 
   Display* display_;

@@ -1,7 +1,11 @@
-// The edit field: key presses pass through OnKeyPress, which may swallow them; typing edits
-// the text only for keys that got through to an enabled, writable field.
+// The edit field: key presses pass through OnKeyPress, which may swallow them; typing, pasting
+// and deleting edit the text only for what got through to an enabled, writable field.
 
 #include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "ui/controls.h"
 
@@ -12,6 +16,24 @@ namespace {
 void DigitsOnly(TControl*, char& key) {
   if ((key < '0' || key > '9') && key != kKeyBackspace && key != kKeyEnter) key = 0;
 }
+
+// A field holding the text in the given state, whose handler records every key it is offered
+// before the filter decides on it.
+class RecordingEdit {
+ public:
+  RecordingEdit(const std::string& text, bool enabled, bool read_only, TKeyPressEvent filter) {
+    edit.SetText(text);
+    edit.SetEnabled(enabled);
+    edit.SetReadOnly(read_only);
+    edit.OnKeyPress = [this, filter](TControl* sender, char& key) {
+      keys.push_back(key);
+      filter(sender, key);
+    };
+  }
+
+  TEdit edit{"Edit_f1"};
+  std::vector<char> keys;
+};
 
 TEST(Edit, KeyPressReturnsTheKeyAsTheHandlerLeftIt) {
   TEdit edit("Edit_f1");
@@ -44,18 +66,76 @@ TEST(Edit, TypingChangesTheTextOnlyWhenTheKeyGetsThrough) {
   };
   for (const TypeCase& c : cases) {
     SCOPED_TRACE(c.name);
-    TEdit edit("Edit_f1");
-    edit.SetText(c.text);
-    edit.SetEnabled(c.enabled);
-    edit.SetReadOnly(c.read_only);
-    int presses = 0;
-    edit.OnKeyPress = [&](TControl* sender, char& key) {
-      ++presses;
-      DigitsOnly(sender, key);
-    };
-    EXPECT_EQ(edit.TypeKey(c.key), c.reached);
-    EXPECT_EQ(edit.Text(), c.after);
-    EXPECT_EQ(presses, 1);  // the handler sees every key, also in a read-only field
+    RecordingEdit field(c.text, c.enabled, c.read_only, DigitsOnly);
+    EXPECT_EQ(field.edit.TypeKey(c.key), c.reached);
+    EXPECT_EQ(field.edit.Text(), c.after);
+    // The handler sees every key, also in a read-only field.
+    EXPECT_EQ(field.keys, std::vector<char>{c.key});
+  }
+}
+
+// Passes every key, the substitute for characters outside ASCII too.
+void AnyKey(TControl*, char&) {}
+
+// Digits only, and "x" turned into "7".
+void DigitsAndXAsSeven(TControl* sender, char& key) {
+  if (key == 'x') key = '7';
+  DigitsOnly(sender, key);
+}
+
+// Passes everything but Backspace: no deletion gets through.
+void NoBackspace(TControl*, char& key) {
+  if (key == kKeyBackspace) key = 0;
+}
+
+struct ReplaceCase {
+  const char* name;
+  std::string text;
+  int start;
+  int count;
+  std::string inserted;
+  TKeyPressEvent handler;
+  std::optional<int> result;
+  std::string after;
+  std::vector<char> keys;  // as offered to the handler
+  bool read_only = false;
+  bool enabled = true;
+};
+
+TEST(Edit, ReplacingTextOffersEveryCharacterAndEveryDeletionAsAKey) {
+  const std::vector<ReplaceCase> cases = {
+      {"paste keeps what the handler passes", "", 0, 0, "1a2", DigitsOnly, 2, "12", {'1', 'a', '2'}},
+      {"replaced key enters as the handler left it", "1", 1, 0, "x", DigitsAndXAsSeven, 1, "17", {'x'}},
+      {"typed over a selection", "1.05", 1, 2, "9", DigitsOnly, 1, "195", {'9'}},
+      {"swallowed key keeps the selection", "1.05", 1, 2, "a", DigitsOnly, std::nullopt, "1.05", {'a'}},
+      {"character outside ASCII offered as the substitute", "12", 2, 0, "ö", DigitsOnly,
+       std::nullopt, "12", {kKeySubstitute}},
+      {"passed substitute enters the character itself", "12", 1, 0, "ö€", AnyKey, 2,
+       "1ö€2", {kKeySubstitute, kKeySubstitute}},
+      {"pasted control characters are no keys", "", 0, 0, "1\r2\b", DigitsOnly, 2, "12",
+       {'1', kKeySubstitute, '2', kKeySubstitute}},
+      {"deletion offered as Backspace", "1.05", 1, 2, "", DigitsOnly, 0, "15", {kKeyBackspace}},
+      {"swallowed Backspace keeps the text", "1.05", 1, 2, "", NoBackspace, std::nullopt, "1.05",
+       {kKeyBackspace}},
+      {"positions count UTF-8 characters", "5Ω0", 1, 1, "", DigitsOnly, 0, "50", {kKeyBackspace}},
+      {"insertion behind a UTF-8 character", "Ω", 1, 0, "5", DigitsOnly, 1, "Ω5", {'5'}},
+      {"range limited to the text", "12", 1, 9, "", DigitsOnly, 0, "1", {kKeyBackspace}},
+      {"start limited to the text", "12", 7, 0, "3", DigitsOnly, 1, "123", {'3'}},
+      {"nothing deleted or inserted raises nothing", "12", 1, 0, "", DigitsOnly, std::nullopt, "12", {}},
+      {"deletion behind the text raises nothing", "12", 2, 3, "", DigitsOnly, std::nullopt, "12", {}},
+      {"read-only field hears the keys and keeps its text", "50", 0, 2, "3", DigitsOnly,
+       std::nullopt, "50", {'3'}, true},
+      {"read-only field hears a deletion and keeps its text", "50", 0, 2, "", DigitsOnly,
+       std::nullopt, "50", {kKeyBackspace}, true},
+      {"disabled field keeps its text", "3.00", 0, 1, "", DigitsOnly, std::nullopt, "3.00",
+       {kKeyBackspace}, false, false},
+  };
+  for (const ReplaceCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    RecordingEdit field(c.text, c.enabled, c.read_only, c.handler);
+    EXPECT_EQ(field.edit.ReplaceText(c.start, c.count, c.inserted), c.result);
+    EXPECT_EQ(field.edit.Text(), c.after);
+    EXPECT_EQ(field.keys, c.keys);
   }
 }
 
