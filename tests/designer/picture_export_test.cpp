@@ -10,6 +10,7 @@
 #include <string>
 
 #include "schematic_fixture.h"
+#include "test_folder.h"
 
 namespace tombax::designer {
 namespace {
@@ -19,20 +20,6 @@ namespace fs = std::filesystem;
 // Every test saves into a folder of its own, made the working directory.
 class PictureExportTest : public SchematicTest {
  protected:
-  void SetUp() override {
-    SchematicTest::SetUp();
-    previous_ = fs::current_path();
-    folder_ = fs::path(::testing::TempDir()) /
-              ("tombax_export_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(folder_);
-    fs::create_directories(folder_);
-    fs::current_path(folder_);
-  }
-  void TearDown() override {
-    fs::current_path(previous_);
-    fs::remove_all(folder_);
-    SchematicTest::TearDown();
-  }
 
   void Save() { form().BitBtn_Uloz_obr.Click(); }
   void CheckAndStart() {
@@ -62,8 +49,7 @@ class PictureExportTest : public SchematicTest {
     EXPECT_EQ(differing, 0) << name << " differs from the picture shown";
   }
 
-  fs::path previous_;
-  fs::path folder_;
+  testing_support::TestFolder folder_{"tombax_export_", testing_support::TestFolder::Enter::Yes};
 };
 
 TEST_F(PictureExportTest, FirstSaveIsTheToleranceSchemeThreeHundredWide) {

@@ -18,6 +18,7 @@
 #include "bounded_wait.h"
 #include "png_file.h"
 #include "program_path.h"
+#include "test_folder.h"
 #include "tombax_session.h"
 
 namespace tombax::e2e {
@@ -69,23 +70,13 @@ class PngPicture {
 // The program runs in a working directory of the test's own, where it saves its pictures.
 class DesignSession : public ::testing::Test {
  protected:
-  void SetUp() override {
-    previous_ = fs::current_path();
-    folder_ = fs::path(::testing::TempDir()) /
-              ("tombax_e2e_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(folder_);
-    fs::create_directories(folder_);
-    fs::current_path(folder_);
-    session_ = std::make_unique<TombaxSession>(kTombaxProgram);
-  }
+  void SetUp() override { session_ = std::make_unique<TombaxSession>(kTombaxProgram); }
   void TearDown() override {
     if (HasFailure() && session_) {
       const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-      SavePng(session_->X().Grab(session_->MainWindow()), previous_ / ("e2e_design_" + name + ".png"));
+      SavePng(session_->X().Grab(session_->MainWindow()), folder_.Previous() / ("e2e_design_" + name + ".png"));
     }
     session_.reset();
-    fs::current_path(previous_);
-    fs::remove_all(folder_);
   }
 
   // Clicks at the point and waits until the window has been painted again.
@@ -103,8 +94,7 @@ class DesignSession : public ::testing::Test {
     return WaitUntil([&] { return fs::exists(name) && PngPicture(name).Readable(); }, kTimeout);
   }
 
-  fs::path previous_;
-  fs::path folder_;
+  testing_support::TestFolder folder_{"tombax_e2e_", testing_support::TestFolder::Enter::Yes};
   std::unique_ptr<TombaxSession> session_;
 };
 

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "test_folder.h"
 #include "ui/canvas.h"
 
 namespace tombax::ui {
@@ -21,14 +22,7 @@ namespace fs = std::filesystem;
 
 class PngOutputTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    folder_ = fs::path(::testing::TempDir()) /
-              ("tombax_png_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(folder_);
-    fs::create_directories(folder_);
-    canvas_.Line(0, 5, 40, 5);
-  }
-  void TearDown() override { fs::remove_all(folder_); }
+  void SetUp() override { canvas_.Line(0, 5, 40, 5); }
 
   std::vector<std::string> Entries() const {
     std::vector<std::string> names;
@@ -41,7 +35,8 @@ class PngOutputTest : public ::testing::Test {
   }
   static void Write(const fs::path& path, const std::string& text) { std::ofstream(path) << text; }
 
-  fs::path folder_;
+  testing_support::TestFolder test_folder_{"tombax_png_"};
+  const fs::path& folder_ = test_folder_.Path();
   TCanvas canvas_{300, 178};
 };
 
