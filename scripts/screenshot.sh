@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Saves a PNG screenshot of the program's main window after Check and START of the initial
-# specification (the designed schematic with its element values), taken on an Xvfb server
+# values (the designed schematic with its element values), taken on an Xvfb server
 # that the screenshot tool starts itself. Builds the program and the tool first, in build/x86_64
 # or in the folder named by TOMBAX_BUILD_DIR.
 # Usage: scripts/screenshot.sh OUTPUT.png   (e.g. docs/screenshot.png)

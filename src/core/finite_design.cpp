@@ -1,4 +1,4 @@
-// Trial synthesis of every passive order of a checked specification, looking for values that are
+// Trial synthesis of every passive order of checked tolerance values, looking for values that are
 // not finite.
 
 #include "core/finite_design.h"

@@ -30,7 +30,7 @@ void ReportLoweredOrder(TMemo& memo) {
 }  // namespace
 
 // START leaves itself enabled, so it can be pressed again at once; a change of the order or of
-// the uniform R/C choice in between gives a new design from the same checked specification.
+// the uniform R/C choice in between gives a new design from the same checked values.
 void TForm1::Start(TControl* /*Sender*/) {
   Design.Stupen = SpinEdit_Stupen.Value();
   Design.Posledni = 'S';

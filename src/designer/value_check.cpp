@@ -112,7 +112,7 @@ void TForm1::Kontrola_Hodnot(TControl* Sender) {
   Design.Bmin = -Design.Bmin;
   // An estimate that is no finite number within the 32-bit range (B max indistinguishable from
   // 0 dB, band edges too close for the order to be counted, a Tchebychev stop-band ratio too
-  // large to be counted), or a specification that some order would design in values that are
+  // large to be counted), or tolerance values that some order would design in values that are
   // not finite (B max a few rounding steps from 0 dB), leaves START disabled.
   const std::optional<std::int32_t> order = Vypocet_Stupne(Design, Design.Aprox, Design.Druh);
   if (!order || !DesignIsFinite(Design)) {

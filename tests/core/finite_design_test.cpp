@@ -1,4 +1,4 @@
-// The trial synthesis that keeps START off for specifications some order cannot design finitely.
+// The trial synthesis that keeps START off for tolerance values some order cannot design finitely.
 
 #include "core/finite_design.h"
 

@@ -56,7 +56,7 @@ std::vector<std::pair<int, int>> Grid(const std::vector<int>& columns, const std
 
 struct ListCase {
   const char* name;
-  std::function<void(TForm1&)> specify;  // options and fields before Check
+  std::function<void(TForm1&)> set_up;  // options and fields before Check
   int order;
   std::function<void()> schematic;       // the drawing the list stands under
   std::function<std::vector<Placed>()> expected;
@@ -67,7 +67,7 @@ void PrintTo(const ListCase& c, std::ostream* os) { *os << c.name; }
 class ElementListTest : public SchematicTest, public ::testing::WithParamInterface<ListCase> {
  protected:
   void Design(const ListCase& c) {
-    c.specify(form());
+    c.set_up(form());
     Check();
     form().SpinEdit_Stupen.SetValue(c.order);
     form().BitBtn_Start.Click();

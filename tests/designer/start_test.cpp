@@ -102,7 +102,7 @@ TEST_F(StartTest, PressedTwiceDrawsTheSamePicture) {
 }
 
 // Neither the order field nor the uniform R/C choice withdraws START: each gives a new design
-// from the same checked specification.
+// from the same checked values.
 TEST_F(StartTest, OrderAndUniformChoiceGiveNewDesignsWithoutCheck) {
   CheckActive();
   Start();

@@ -211,7 +211,7 @@ TEST_F(ValueCheckTest, RoundedBandEdgesAreJudgedToo) {
   EXPECT_FALSE(form().BitBtn_Start.Enabled());
 }
 
-// Specifications whose order cannot be estimated, or that some order would design in values
+// Tolerance values whose order cannot be estimated, or that some order would design in values
 // that are not finite, keep START off with one message.
 TEST_F(ValueCheckTest, OrderOrDesignOutOfRangeKeepsStartDisabled) {
   struct Case {

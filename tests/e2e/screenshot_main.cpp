@@ -1,5 +1,5 @@
 // tombax_screenshot PROGRAM OUTPUT.png: starts the program on an Xvfb server of its own, presses
-// Check and START for the initial specification and saves the main window, showing the designed
+// Check and START for the initial values and saves the main window, showing the designed
 // schematic with its element values, as a PNG picture.
 
 #include <chrono>

@@ -98,7 +98,7 @@ class DesignSession : public ::testing::Test {
   std::unique_ptr<TombaxSession> session_;
 };
 
-// The initial specification designs a Tchebychev low pass of order 3: in the Pi form its first
+// The initial values design a Tchebychev low pass of order 3: in the Pi form its first
 // node's dot lies at (50, 30) with capacitor C1 below it, plates in rows 45 to 48.
 TEST_F(DesignSession, CheckAndStartDrawAPassiveLadder) {
   Click(kCheck);
@@ -108,7 +108,7 @@ TEST_F(DesignSession, CheckAndStartDrawAPassiveLadder) {
   EXPECT_FALSE(IsInk(Picture(46, 50)));  // the gap between the plates
 }
 
-// Active, the same specification gives order 3: R3 from (10, 55), the first dot at (60, 55)
+// Active, the same values give order 3: R3 from (10, 55), the first dot at (60, 55)
 // and capacitor C3 below it, plates in rows 70 to 73.
 TEST_F(DesignSession, CheckAndStartDrawAnActiveCascade) {
   Click(kActive);

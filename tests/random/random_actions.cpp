@@ -69,7 +69,7 @@ class Generator {
     return static_cast<std::size_t>(Below(static_cast<int>(list.size())));
   }
 
-  // A specification a user would type: attenuations, band edges rising from f1 to f4 (within the
+  // A set of values a user would type: attenuations, band edges rising from f1 to f4 (within the
   // 100 kHz of the active mode), a source resistance, amplification and uniform values.
   std::vector<std::string> GoodFields() {
     const auto any = [this](std::initializer_list<const char*> texts) {
@@ -123,7 +123,7 @@ class Generator {
         a.kind = ActionKind::Check;
         break;
       case 20:
-        a.kind = ActionKind::Specify;
+        a.kind = ActionKind::FillValues;
         a.fields = GoodFields();
         break;
       case 15:
@@ -181,12 +181,12 @@ std::string Describe(const Action& a) {
       return "replace " + std::to_string(a.count) + " characters from " + std::to_string(a.first) +
              " of " + field() + " by " + Quoted(a.text);
     case ActionKind::SetText: return "set the text of " + field() + " to " + Quoted(a.text);
-    case ActionKind::Specify: {
+    case ActionKind::FillValues: {
       std::string texts;
       for (std::size_t i = 0; i < a.fields.size(); ++i) {
         if (!a.fields[i].empty()) texts += " " + kValueFields[i] + "=" + Quoted(a.fields[i]);
       }
-      return "specify" + texts;
+      return "fill in" + texts;
     }
     case ActionKind::Check: return "Check";
     case ActionKind::SetOrder: return "set the order field to " + std::to_string(a.first);

@@ -15,7 +15,7 @@ enum class ActionKind {
   TypeText,     // one character outside ASCII (`text`) typed at the end of field `target`
   ReplaceText,  // characters first..first+count of field `target` replaced by `text` (paste, cut)
   SetText,      // the text of field `target` set to `text` by other means than the keyboard
-  Specify,      // every value field set to the texts of `fields`: a specification that passes Check
+  FillValues,   // every value field set to the texts of `fields`: values that pass Check
   Check,
   SetOrder,     // the order field set to `first`
   Start,
@@ -29,7 +29,7 @@ struct Action {
   int first = 0;
   int count = 0;
   std::string text;
-  std::vector<std::string> fields;  // Specify: one text for each of kValueFields
+  std::vector<std::string> fields;  // FillValues: one text for each of kValueFields
 };
 
 // Names of the controls the actions aim at, by target number.

@@ -132,7 +132,7 @@ std::string WindowInvariants::Apply(const Action& a) {
     case ActionKind::SetText:
       Field(a).SetText(a.text);
       break;
-    case ActionKind::Specify:
+    case ActionKind::FillValues:
       for (std::size_t i = 0; i < a.fields.size(); ++i) {
         if (!a.fields[i].empty()) f.Component<ui::TEdit>(kValueFields[i]).SetText(a.fields[i]);
       }
