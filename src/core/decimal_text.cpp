@@ -16,29 +16,15 @@ std::string FormatNonFinite(double value) {
   return value < 0 ? "-inf" : "inf";
 }
 
-// True when every digit of the mantissa (the text before any exponent) is 0.
-bool ShowsZero(const std::string& text) {
-  for (char c : text) {
-    if (c == 'e') {
-      break;
-    }
-    if (c >= '1' && c <= '9') {
-      return false;
-    }
-  }
-  return true;
-}
-
 std::string FormatFinite(double value, std::chars_format format, int decimals) {
+  if (value == 0) {
+    value = 0;  // the value zero has no sign: -0 reads "0.00"
+  }
   // Room for the 309 integer digits of the largest double, a sign, a point and the decimals.
   std::array<char, 340> buffer{};
   const auto result =
       std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, format, decimals);
-  std::string text(buffer.data(), result.ptr);
-  if (!text.empty() && text.front() == '-' && ShowsZero(text)) {
-    text.erase(0, 1);
-  }
-  return text;
+  return std::string(buffer.data(), result.ptr);
 }
 
 }  // namespace
