@@ -8,6 +8,7 @@
 
 #include "core/active_target.h"
 #include "core/cascade_model.h"
+#include "core/active_value_range.h"
 #include "core/newton_solver.h"
 
 namespace tombax {
@@ -131,6 +132,9 @@ ActiveResult Vypocet_Akt(DesignState& s, const ActiveInputs& inputs) {
     s.X_Akt[k] = k - 0.5;
   }
   RunNewtonIteration(s);
+  if (s.Bez_Reseni == 0 && ListedValuesOutOfRange(s, result.uniform_refused)) {
+    s.Bez_Reseni = 1;
+  }
   return result;
 }
 

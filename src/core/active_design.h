@@ -30,7 +30,8 @@ struct ActiveResult {
   AmplificationLimit amplification = AmplificationLimit::Within;
   // uniform_refused[i]: uniform value i + 1 is used by this order but is not a positive
   // finite number, or it becomes 0 or infinite once scaled to ohms or farads (value 1) or as
-  // the ratio of its stage to value 1 (values 2 and 3), a high pass's inversion included;
+  // the ratio of its stage to value 1 (values 2 and 3), a high pass's inversion included, or
+  // it alone carries a listed element value of the solved design out of the range of doubles;
   // the design was refused with Bez_Reseni = 1 and the field is marked.
   std::array<bool, 3> uniform_refused{};
 };
@@ -42,7 +43,10 @@ struct ActiveResult {
 // normalised element values found by the damped Newton iteration from x_k = k − 0.5.
 // Bez_Reseni := 1 when a uniform value used is refused (see ActiveResult; then nothing is
 // solved), when the iteration did not converge within 101 steps, met a singular system
-// or a change that is not finite; else 0.
+// or a change that is not finite, or when the element values of the solution, scaled with
+// the uniform value, its unit and the cutoff, would list as 0 or infinite where the unknown
+// is finite and not zero (or, for a uniform element, as anything but a positive finite
+// value); else 0.
 ActiveResult Vypocet_Akt(DesignState& s, const ActiveInputs& inputs);
 
 }  // namespace tombax

@@ -97,8 +97,10 @@ ElementList BandValues(const DesignState& s, double m, ArmFormula arm) {
   return list;
 }
 
-// Stage of element k in the order-n cascade: stage 1 holds elements 1 and 2 (1 to 3 for
-// n = 3), stage 2 elements 3 and 4 (3 to 5 for n = 5), stage 3 elements 5 and 6.
+}  // namespace
+
+void Prohod(double& a, double& b) { std::swap(a, b); }
+
 std::int32_t StageOfElement(std::int32_t n, std::int32_t k) {
   if (k <= 2 || n == 3) {
     return 1;
@@ -108,10 +110,6 @@ std::int32_t StageOfElement(std::int32_t n, std::int32_t k) {
   }
   return 3;
 }
-
-}  // namespace
-
-void Prohod(double& a, double& b) { std::swap(a, b); }
 
 ElementList PassiveElementValues(const DesignState& s) {
   assert(s.Stupen <= LastIndex);

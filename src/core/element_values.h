@@ -21,6 +21,10 @@ using ElementList = std::vector<ElementValue>;
 // Swaps two doubles (the list alternates its two scale values with it).
 void Prohod(double& a, double& b);
 
+// Stage of element k in the order-n cascade: stage 1 holds elements 1 and 2 (1 to 3 for
+// n = 3), stage 2 elements 3 and 4 (3 to 5 for n = 5), stage 3 elements 5 and 6.
+std::int32_t StageOfElement(std::int32_t n, std::int32_t k);
+
 // The passive list in list order from the design state after START's synthesis: low and high
 // pass N entries (k = 1..N, letters alternating as the topology and type say); band pass and
 // band reject 2N entries, L_k then C_k for k = 1..N.

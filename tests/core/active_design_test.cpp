@@ -141,6 +141,51 @@ TEST_P(RefusalTable, RefusesBeforeTheIteration) {
 
 INSTANTIATE_TEST_SUITE_P(Values, RefusalTable, ::testing::ValuesIn(RefusalCases), RowName());
 
+struct OutOfRangeCase {
+  const char* name;
+  char aprox;
+  char druh;
+  char element;
+  const char* unit;
+  std::int32_t order;
+  double f_mezni;  // the cutoff as a clean Check stores it; 0: that of the initial tolerances
+  double value1;
+  double value2;
+  std::array<bool, 3> refused;
+};
+
+// Designs that converge, but whose element values the scaling with the uniform value, its unit
+// and the cutoff carries to 0 or infinity.
+const OutOfRangeCase OutOfRangeCases[] = {
+    // 1e-106 ohm⁻¹ over a cutoff of 1e253 (2π·1e250 rad/s): capacitors below the smallest double.
+    {"values underflow with the cutoff", 'B', 'H', 'R', "Hz", 2, 1e253, 1e100, 1e100,
+     {false, false, false}},
+    // 1e-309 farad: its reciprocal alone is beyond the largest double.
+    {"value 1 alone overflows the resistors", 'C', 'D', 'C', "kHz", 3, 0, 1e-300, 1e-300,
+     {true, false, false}},
+    // 1e-290 and 1e-305 nF for a high pass: U = 1e299 and ratio 1e15 multiply to infinity,
+    // so stage 2 would list 0 F.
+    {"uniform value of stage 2 underflows", 'B', 'H', 'C', "kHz", 4, 0, 1e-290, 1e-305,
+     {false, true, false}},
+};
+
+class OutOfRangeTable : public ::testing::TestWithParam<OutOfRangeCase> {};
+
+TEST_P(OutOfRangeTable, ConvergedDesignIsRefused) {
+  const OutOfRangeCase& c = GetParam();
+  DesignState s = StartState(c.aprox, c.druh, c.order, c.unit);
+  if (c.f_mezni != 0) s.F_Mezni = c.f_mezni;
+  ActiveInputs inputs = UniformInputs(c.element, c.value1, 2);
+  inputs.hodn2 = c.value2;
+  const ActiveResult result = Vypocet_Akt(s, inputs);
+  EXPECT_GT(s.Pocet_Iteraci, 0);
+  EXPECT_LE(s.Max_Zmena, s.Presnost);  // the iteration itself converged
+  EXPECT_EQ(s.Bez_Reseni, 1);
+  EXPECT_EQ(result.uniform_refused, c.refused);
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, OutOfRangeTable, ::testing::ValuesIn(OutOfRangeCases), RowName());
+
 TEST(VypocetAkt, ValuesTheOrderDoesNotUseAreNotJudged) {
   // Order 2 uses value 1 only, orders 4 and 5 values 1 and 2.
   const struct {

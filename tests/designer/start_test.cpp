@@ -3,9 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "designer/passive_output.h"
 #include "designer/picture.h"
 #include "designer/window_texts.h"
 #include "schematic_fixture.h"
@@ -22,6 +24,21 @@ class StartTest : public SchematicTest {
     form().RadioButton_Akt.SetChecked(true);
     Check();
     ASSERT_TRUE(form().BitBtn_Start.Enabled());
+  }
+  void Retype(TEdit& field, const std::string& keys) {
+    Put(field, "");
+    Type(field, keys);
+  }
+  // The picture holds exactly the two no-solution lines on white.
+  void ExpectNoSolutionPicture() {
+    const ui::TBitmap drawn = Snapshot();
+    Smaz_Obr();
+    canvas().TextOut(50, 50, "No solution for this schematic.");
+    canvas().TextOut(50, 70, "Please change the amplification of OA.");
+    const ui::TBitmap reference = Snapshot();
+    canvas().CopyRect({0, 0, canvas().Width(), canvas().Height()}, drawn.Canvas(),
+                      {0, 0, canvas().Width(), canvas().Height()});
+    ExpectPictureEquals(reference);
   }
 };
 
@@ -79,15 +96,80 @@ TEST_F(StartTest, NoSolutionShowsExactlyTheTwoLines) {
   Put(form().Edit_Hodn1, "0");
   Start();
   ASSERT_EQ(Design.Bez_Reseni, 1);
-  const ui::TBitmap drawn = Snapshot();
-  Smaz_Obr();
-  canvas().TextOut(50, 50, "No solution for this schematic.");
-  canvas().TextOut(50, 70, "Please change the amplification of OA.");
-  const ui::TBitmap reference = Snapshot();
-  canvas().CopyRect({0, 0, canvas().Width(), canvas().Height()}, drawn.Canvas(),
-                    {0, 0, canvas().Width(), canvas().Height()});
-  ExpectPictureEquals(reference);
+  ExpectNoSolutionPicture();
   EXPECT_TRUE(form().BitBtn_Start.Enabled());
+}
+
+// The next design after one without a solution is drawn and listed as if none had come before.
+TEST_F(StartTest, DesignAfterNoSolutionIsDrawnAndListed) {
+  CheckActive();
+  Put(form().Edit_Hodn1, "0");
+  Start();
+  ASSERT_EQ(Design.Bez_Reseni, 1);
+
+  form().RadioButton_Pas.SetChecked(true);
+  Put(form().Edit_Rzdr, "50");
+  Check();
+  ASSERT_TRUE(form().BitBtn_Start.Enabled());
+  Start();
+  EXPECT_EQ(Design.Bez_Reseni, 0);
+  EXPECT_EQ(form().Edit_Rzat.Text(), "50.00");
+  const ui::TBitmap drawn = Snapshot();
+  PreparePicture();
+  Kresli_Pasivni();
+  ExpectPictureEquals(drawn);
+}
+
+// Designs that converge, but whose listed values the scaling with the uniform value, its unit
+// and the cutoff would carry to 0 or infinity, have no solution: nothing is listed and START
+// stays enabled. The uniform value is marked where it alone is at fault.
+TEST_F(StartTest, ElementValuesBeyondTheRangeOfDoublesAreNoSolution) {
+  struct Case {
+    const char* what;
+    std::function<void()> enter;  // options and values, all before Check
+    bool marked;
+  };
+  const Case cases[] = {
+      // Capacitors of 1e-106 / (2π·1e250) F: below the smallest double. Every value is typed.
+      {"high pass in Hz, uniform R",
+       [this] {
+         for (TRadioButton* option : {&form().RadioButton_HP, &form().RadioButton_But,
+                                      &form().RadioButton_Hz, &form().RadioButton_R}) {
+           option->SetChecked(true);
+         }
+         const std::string digits_1e249 = "1" + std::string(249, '0');
+         Retype(form().Edit_f1, digits_1e249);
+         Retype(form().Edit_f2, digits_1e249 + "0");
+         Retype(form().Edit_Hodn1, "1" + std::string(100, '0'));
+       },
+       false},
+      // Resistors of 1 / 1e-309 ohm and more: beyond the largest double. The uniform value is
+      // a text that only the program itself can put into the field.
+      {"low pass in kHz, uniform C",
+       [this] {
+         for (TRadioButton* option : {&form().RadioButton_DP, &form().RadioButton_Ceb,
+                                      &form().RadioButton_kHz, &form().RadioButton_C}) {
+           option->SetChecked(true);
+         }
+         Retype(form().Edit_f1, "1");
+         Retype(form().Edit_f2, "2");
+         Put(form().Edit_Hodn1, "1e-300");
+       },
+       true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    form().RadioButton_Akt.SetChecked(true);
+    c.enter();
+    Check();
+    ASSERT_EQ(MemoLines(), Lines{});
+    ASSERT_TRUE(form().BitBtn_Start.Enabled());
+    Start();
+    EXPECT_EQ(Design.Bez_Reseni, 1);
+    ExpectNoSolutionPicture();
+    EXPECT_TRUE(form().BitBtn_Start.Enabled());
+    EXPECT_EQ(form().Edit_Hodn1.Color() == kErrorMark, c.marked);
+  }
 }
 
 TEST_F(StartTest, PressedTwiceDrawsTheSamePicture) {

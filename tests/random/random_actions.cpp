@@ -17,7 +17,8 @@ const std::vector<std::string> kHardTexts = {
     "", "-", ",", ".", "1e400", "1e-400", "0.004", "-0", "0", "-1", "1", "2", "50", "10000",
     "10000.004", "4.99", "1e308", "-1e308", "1.8e308", "4.9e-324", "-1e-15", "-4.8e-16",
     "-1.45e-15", "-0.0000000000000000001", "1e155", "2e154", "-80", "-79.99", "-80.01", "100",
-    "100.004", "1e-320", "1.33e-322", "  1,5", "\t2", "1e", "--1", "1..2", "1,2,3", "+5",
+    "100.004", "1e-320", "1.33e-322", "1e-300", "1" + std::string(100, '0'),
+    "1" + std::string(249, '0'), "  1,5", "\t2", "1e", "--1", "1..2", "1,2,3", "+5",
     "0x10", "nan", "inf", "ö", "€1", "²", "1 ", std::string(255, '9'), std::string(256, '1'),
     "-" + std::string(300, '0') + "1", "0." + std::string(320, '0') + "1",
 };
@@ -70,7 +71,8 @@ class Generator {
   }
 
   // A set of values a user would type: attenuations, band edges rising from f1 to f4 (within the
-  // 100 kHz of the active mode), a source resistance, amplification and uniform values.
+  // 100 kHz of the active mode), a source resistance, amplification and uniform values, these
+  // now and then at the ends of the range of doubles, where the element values overflow.
   std::vector<std::string> GoodFields() {
     const auto any = [this](std::initializer_list<const char*> texts) {
       return std::string(texts.begin()[Below(static_cast<int>(texts.size()))]);
@@ -84,7 +86,8 @@ class Generator {
     };
     return {any({"-0.1", "-0.5", "-1", "-3"}), any({"-20", "-40", "-60", "-80"}), times(1), times(2),
             times(3), times(4), any({"5", "50", "600", "10000"}), "", any({"2.0", "5", "10"}),
-            any({"10", "22", "4.7"}), any({"10", "22", "4.7"}), any({"10", "22", "4.7"})};
+            any({"10", "22", "4.7", "1e-300", "1e300"}), any({"10", "22", "4.7", "1e-300"}),
+            any({"10", "22", "4.7", "1e300"})};
   }
 
   Action Next() {

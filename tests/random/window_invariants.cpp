@@ -1,6 +1,7 @@
 // The random actions carried out on the headless main window, and the invariants after each:
-// the window's width by mode, START withdrawn by every key, finite values after a clean Check and
-// START, and every saved picture a complete PNG of its stated size.
+// the window's width by mode, START withdrawn by every key, finite values after a clean Check,
+// finite values above zero listed after START, and every saved picture a complete PNG of its
+// stated size.
 
 #include "window_invariants.h"
 
@@ -14,6 +15,7 @@
 #include <string>
 
 #include "core/element_values.h"
+#include "core/value_text.h"
 #include "designer/form1.h"
 #include "designer/unit.h"
 #include "ui/application.h"
@@ -59,13 +61,20 @@ std::string CheckedValuesFinite() {
   return "";
 }
 
-// A design that reports a solution lists numbers, and a passive ladder a finite load.
-std::string DesignValuesAreNumbers() {
+// A design that reports a solution lists only finite values above zero, and a passive ladder a
+// finite load. Every value of a ladder is judged: what a clean Check lets through keeps them in
+// range. An active design's non-uniform elements are judged only where the solver found their
+// unknown above zero: the solver's own zero or negative unknowns list as they are.
+std::string ListedValuesAreFiniteAboveZero() {
   if (Design.Bez_Reseni != 0) return "";
   if (Design.Typ == 'P' && !std::isfinite(Design.R_Zatez)) return "the load resistance is not finite";
-  const ElementList list = Design.Typ == 'A' ? ActiveElementValues(Design) : PassiveElementValues(Design);
+  const bool active = Design.Typ == 'A';
+  const ElementList list = active ? ActiveElementValues(Design) : PassiveElementValues(Design);
   for (const ElementValue& e : list) {
-    if (std::isnan(e.value)) return "element " + std::string(1, e.letter) + std::to_string(e.index) + " is not a number";
+    const bool judged = !active || e.letter == Design.Topologie || Design.X_Akt[e.index] > 0;
+    if (judged && !(std::isfinite(e.value) && e.value > 0)) {
+      return "the list shows " + Format_Hodnoty(e.letter, e.index, e.value);
+    }
   }
   return "";
 }
@@ -152,7 +161,7 @@ std::string WindowInvariants::Apply(const Action& a) {
       if (!f.BitBtn_Start.Enabled()) break;
       f.BitBtn_Start.Click();
       if (!f.BitBtn_Start.Enabled()) return "START withdrew itself";
-      if (const std::string broken = DesignValuesAreNumbers(); !broken.empty()) return broken;
+      if (const std::string broken = ListedValuesAreFiniteAboveZero(); !broken.empty()) return broken;
       break;
     case ActionKind::Save: {
       const std::string broken = Save(a.count == 1);
