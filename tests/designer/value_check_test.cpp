@@ -102,7 +102,7 @@ TEST_F(ValueCheckTest, UnitFollowsTheF1Message) {
   EXPECT_EQ(MemoLines(), Lines{" f1 <= 0MHz"});
 }
 
-TEST_F(ValueCheckTest, ActiveKHzHasAnUpperLimitJudgedOnTheTwoDecimalText) {
+TEST_F(ValueCheckTest, OnlyActiveKHzHasAnUpperLimitJudgedOnTheTwoDecimalText) {
   form().RadioButton_Akt.SetChecked(true);
   Fill("-1", "-20", "100.004", "100.5");
   Check();
@@ -110,6 +110,13 @@ TEST_F(ValueCheckTest, ActiveKHzHasAnUpperLimitJudgedOnTheTwoDecimalText) {
   EXPECT_EQ(form().Edit_f1.Text(), "100.00");
   EXPECT_TRUE(Marked(form().Edit_f2));
   EXPECT_FALSE(Marked(form().Edit_f1));
+
+  // The limit belongs to kHz: in Hz the same numbers pass.
+  form().RadioButton_Hz.SetChecked(true);
+  Fill("-1", "-20", "500", "1000");
+  Check();
+  EXPECT_EQ(MemoLines(), Lines{});
+  EXPECT_TRUE(form().BitBtn_Start.Enabled());
 
   // Back in the passive mode the emptied source resistance must be entered again.
   form().RadioButton_Pas.SetChecked(true);
@@ -145,6 +152,14 @@ TEST_F(ValueCheckTest, BandEdgesAreCheckedOnlyForBandFilters) {
   EXPECT_EQ(MemoLines(), Lines{" f3 <= f2"});
   EXPECT_TRUE(Marked(form().Edit_f3));
   EXPECT_TRUE(Marked(form().Edit_f2));
+
+  Put(form().Edit_f3, "3");
+  Put(form().Edit_f4, "3");
+  Check();
+  EXPECT_EQ(MemoLines(), Lines{" f4 <= f3"});
+  EXPECT_TRUE(Marked(form().Edit_f3));
+  EXPECT_TRUE(Marked(form().Edit_f4));
+  EXPECT_FALSE(Marked(form().Edit_f2));
 }
 
 TEST_F(ValueCheckTest, SourceResistanceLimits) {
@@ -167,16 +182,27 @@ TEST_F(ValueCheckTest, ActiveCheckNeverReportsTheSourceResistance) {
   EXPECT_EQ(form().Width(), 632);
 }
 
-TEST_F(ValueCheckTest, MinimumOrderAboveTheHighestShowsItInRed) {
+// Only a minimum order strictly above the highest turns the order field red, also at a second
+// Check of the same values, where the order field does not change and so is not repainted.
+TEST_F(ValueCheckTest, OnlyAMinimumOrderAboveTheHighestShowsItInRed) {
+  struct Case {
+    const char* bmin;
+    int min_order;
+    int shown;
+    ui::TColor font;
+  };
   form().RadioButton_But.SetChecked(true);
-  Fill("-1", "-66", "1", "2");
-  Check();
-  EXPECT_EQ(Design.Min_Stupen, 12);
-  EXPECT_EQ(form().Label_Stupen.Caption(), "Order (12):");
-  EXPECT_EQ(form().SpinEdit_Stupen.Value(), 9);
-  EXPECT_EQ(Design.Stupen, 9);
-  EXPECT_EQ(form().SpinEdit_Stupen.Font().Color(), ui::clRed);
-  EXPECT_TRUE(form().BitBtn_Start.Enabled());
+  for (const Case& c : {Case{"-45", 9, 9, ui::clBlack}, Case{"-66", 12, 9, ui::clRed}}) {
+    for (int check = 1; check <= 2; ++check) {
+      Fill("-1", c.bmin, "1", "2");
+      Check();
+      EXPECT_EQ(Design.Min_Stupen, c.min_order) << c.bmin;
+      EXPECT_EQ(form().Label_Stupen.Caption(), "Order (" + std::to_string(c.min_order) + "):");
+      EXPECT_EQ(form().SpinEdit_Stupen.Value(), c.shown) << c.bmin;
+      EXPECT_EQ(form().SpinEdit_Stupen.Font().Color(), c.font) << c.bmin << ", Check " << check;
+      EXPECT_TRUE(form().BitBtn_Start.Enabled()) << c.bmin;
+    }
+  }
 }
 
 TEST_F(ValueCheckTest, ActiveCheckEnablesTheUniformFieldsTheOrderNeeds) {
