@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include "ui/controls.h"
+
 namespace tombax::ui {
 
 void TFont::SetColor(TColor color) {
@@ -45,7 +47,11 @@ void TControl::SetBounds(int left, int top, int width, int height) {
 void TControl::SetWidth(int width) { SetBounds(left_, top_, width, height_); }
 
 void TControl::SetCaption(const std::string& caption) {
-  StoreCaption(caption, class_ == ControlClass::Edit ? Property::Text : Property::Caption);
+  if (class_ == ControlClass::Edit) {
+    static_cast<TEdit*>(this)->SetText(caption);  // only a TEdit is of the edit class
+    return;
+  }
+  StoreCaption(caption, Property::Caption);
 }
 
 void TControl::StoreCaption(const std::string& caption, Property what) {

@@ -26,11 +26,17 @@ class TLabel : public TControl {
 // One-line text field. Every change of its text by the user (typing, pasting, cutting,
 // deleting, dropping) goes through KeyPress, whose handler may swallow the key; SetText, the
 // program's own change, raises no event.
+// The most bytes of text an edit holds, as GTK's one-line entry does (its buffer holds 65535
+// bytes with the terminating zero): a longer text, whoever sets it, is cut after the last whole
+// character that fits, so the field's text is always what the entry shows.
+constexpr std::size_t kEditTextLimit = 65534;
+
 class TEdit : public TControl {
  public:
   explicit TEdit(std::string name) : TControl(ControlClass::Edit, std::move(name)) {}
 
   const std::string& Text() const { return Caption(); }
+  // Sets the text, cut to kEditTextLimit bytes; raises no key-press event.
   void SetText(const std::string& text);
   bool ReadOnly() const { return read_only_; }
   void SetReadOnly(bool read_only);
@@ -51,7 +57,8 @@ class TEdit : public TControl {
   // the handler left its key unchanged, as the handler's key when that is another printable
   // ASCII character, and not at all otherwise; a deletion happens when the handler left the
   // Backspace. The range is then replaced by what entered, unless nothing got through (the
-  // text, range included, stays as it was) or the field is disabled or read-only.
+  // text, range included, stays as it was) or the field is disabled or read-only; what entered
+  // is cut after the last whole character that keeps the text within kEditTextLimit bytes.
   // Returns how many characters were inserted, or nothing when the text stayed as it was.
   std::optional<int> ReplaceText(int start, int count, const std::string& inserted);
 

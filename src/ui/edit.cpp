@@ -1,5 +1,5 @@
 // The one-line text field: text, read-only state, and the user's changes of the text through
-// the key-press event.
+// the key-press event, within the entry's size limit.
 
 #include <algorithm>
 
@@ -26,7 +26,9 @@ std::string Entering(const std::string& character, char left) {
 
 }  // namespace
 
-void TEdit::SetText(const std::string& text) { StoreCaption(text, Property::Text); }
+void TEdit::SetText(const std::string& text) {
+  StoreCaption(CutToBytes(text, kEditTextLimit), Property::Text);
+}
 
 void TEdit::SetReadOnly(bool read_only) {
   if (read_only == read_only_) return;
@@ -52,23 +54,23 @@ std::optional<int> TEdit::ReplaceText(int start, int count, const std::string& i
   start = std::clamp(start, 0, length);
   count = std::clamp(count, 0, length - start);
   std::string entered;
-  int entered_count = 0;
   for (const std::string& character : CharactersOf(inserted)) {
-    const std::string entering = Entering(character, KeyPress(KeyFor(character)));
-    if (entering.empty()) continue;
-    entered += entering;
-    ++entered_count;
+    entered += Entering(character, KeyPress(KeyFor(character)));
   }
   const bool deletion_only = inserted.empty() && count > 0;
   const bool got_through =
-      deletion_only ? KeyPress(kKeyBackspace) == kKeyBackspace : entered_count > 0;
+      deletion_only ? KeyPress(kKeyBackspace) == kKeyBackspace : !entered.empty();
   if (!got_through || !Editable()) return std::nullopt;
   // A handler may have changed the text meanwhile; the range applies to the text as it is now.
   std::string text = Text();
   const std::size_t from = ByteOffsetOf(text, start);
-  text.replace(from, ByteOffsetOf(text, start + count) - from, entered);
+  const std::size_t removed = ByteOffsetOf(text, start + count) - from;
+  const std::size_t kept = text.size() - removed;
+  entered = CutToBytes(entered, kept < kEditTextLimit ? kEditTextLimit - kept : 0);
+  if (entered.empty() && removed == 0) return std::nullopt;
+  text.replace(from, removed, entered);
   SetText(text);
-  return entered_count;
+  return CharacterCount(entered);
 }
 
 }  // namespace tombax::ui

@@ -39,4 +39,11 @@ std::vector<std::string> CharactersOf(const std::string& text) {
   return characters;
 }
 
+std::string CutToBytes(const std::string& text, std::size_t limit) {
+  if (text.size() <= limit) return text;
+  std::size_t end = limit;
+  while (end > 0 && IsContinuationByte(text[end])) --end;
+  return text.substr(0, end);
+}
+
 }  // namespace tombax::ui

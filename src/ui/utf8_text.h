@@ -14,5 +14,7 @@ int CharacterCount(const std::string& text);
 std::size_t ByteOffsetOf(const std::string& text, int index);
 // The text cut into its characters, each given by its bytes.
 std::vector<std::string> CharactersOf(const std::string& text);
+// The longest beginning of the text, in whole characters, of at most `limit` bytes.
+std::string CutToBytes(const std::string& text, std::size_t limit);
 
 }  // namespace tombax::ui

@@ -146,5 +146,25 @@ TEST_F(DesignerWindowTest, EveryChangeOfAValueFieldWithdrawsStartAndKeepsOnlyNum
   }
 }
 
+// A paste longer than the entry can hold is cut where the entry cuts it, so the field's text in
+// the program is what the entry shows: selecting all and deleting leaves both empty.
+TEST_F(DesignerWindowTest, ValueFieldHoldsExactlyWhatItShows) {
+  ASSERT_NO_FATAL_FAILURE(ClearField("Edit_f1"));
+  const std::string digits(100000, '5');
+  gtk_clipboard_set_text(gtk_clipboard_get(GDK_SELECTION_CLIPBOARD), digits.c_str(), -1);
+  PressKey(XK_v, XK_Control_L);
+  ASSERT_TRUE(WaitFor([this] { return !Form().Edit_f1.Text().empty(); }));
+  Settle();
+  // Sizes first: a failure then names them instead of printing the digits.
+  EXPECT_EQ(EntryText("Edit_f1").size(), ui::kEditTextLimit);
+  EXPECT_EQ(Form().Edit_f1.Text().size(), EntryText("Edit_f1").size());
+  EXPECT_TRUE(Form().Edit_f1.Text() == EntryText("Edit_f1"));
+
+  PressKey(XK_a, XK_Control_L);
+  PressKey(XK_Delete);
+  EXPECT_TRUE(WaitFor([this] { return EntryText("Edit_f1").empty(); }));
+  EXPECT_EQ(Form().Edit_f1.Text().size(), 0U);
+}
+
 }  // namespace
 }  // namespace tombax::e2e

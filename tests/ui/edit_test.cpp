@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ui/controls.h"
+#include "ui/utf8_text.h"
 
 namespace tombax::ui {
 namespace {
@@ -137,6 +138,53 @@ TEST(Edit, ReplacingTextOffersEveryCharacterAndEveryDeletionAsAKey) {
     EXPECT_EQ(field.edit.Text(), c.after);
     EXPECT_EQ(field.keys, c.keys);
   }
+}
+
+// The field holds at most kEditTextLimit bytes, as the entry that shows it: an insertion is cut
+// after the last whole character that fits, and every character is still offered as a key.
+TEST(Edit, HoldsNoMoreThanTheEntryLimit) {
+  const std::string full(kEditTextLimit, '1');
+  const std::string almost_full(kEditTextLimit - 1, '1');
+  struct Case {
+    const char* name;
+    std::string text;
+    int start;
+    int count;
+    std::string inserted;
+    std::optional<int> result;
+    std::string after;
+  };
+  const Case cases[] = {
+      {"long paste is cut", "", 0, 0, std::string(100000, '7'), static_cast<int>(kEditTextLimit),
+       std::string(kEditTextLimit, '7')},
+      {"paste into a nearly full field takes what fits", almost_full, 0, 0, "234", 1,
+       "2" + almost_full},
+      {"key into a full field changes nothing", full, 3, 0, "5", std::nullopt, full},
+      {"a character that does not fit whole stays out", almost_full, 0, 0, "\u03A9",
+       std::nullopt, almost_full},
+      {"typing over a selection of a full field", full, 0, 1, "99", 1, "9" + almost_full},
+      {"deletion from a full field", full, 0, 1, "", 0, almost_full},
+      {"deleting all of a full field", full, 0, static_cast<int>(kEditTextLimit), "", 0, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RecordingEdit field(c.text, true, false, [](TControl*, char&) {});
+    EXPECT_EQ(field.edit.ReplaceText(c.start, c.count, c.inserted), c.result);
+    EXPECT_EQ(field.edit.Text().size(), c.after.size());  // names the sizes, not the digits
+    EXPECT_TRUE(field.edit.Text() == c.after);
+    EXPECT_EQ(field.keys.size(), c.inserted.empty() ? 1U : CharactersOf(c.inserted).size());
+  }
+}
+
+TEST(Edit, ProgramTextIsCutToTheEntryLimitToo) {
+  TEdit edit("Edit_f1");
+  edit.SetText(std::string(70000, '3'));
+  EXPECT_TRUE(edit.Text() == std::string(kEditTextLimit, '3')) << edit.Text().size();
+  // "Ω" takes two bytes: the one that would end past the limit goes whole.
+  edit.SetText(std::string(kEditTextLimit - 1, '3') + "\u03A9");
+  EXPECT_TRUE(edit.Text() == std::string(kEditTextLimit - 1, '3')) << edit.Text().size();
+  edit.SetCaption(std::string(70000, '4'));  // as a window layout sets it
+  EXPECT_TRUE(edit.Text() == std::string(kEditTextLimit, '4')) << edit.Text().size();
 }
 
 }  // namespace
